@@ -1,0 +1,14 @@
+// Dovrask: a Legendary spell card kind.
+#pragma once
+
+#include "model/cards/card.h"
+
+namespace chestsim {
+
+class Dovrask final : public Card {
+ public:
+  Dovrask();
+  std::int32_t Upgrade() override;
+};
+
+}  // namespace chestsim

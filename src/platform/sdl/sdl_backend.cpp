@@ -1,0 +1,1 @@
+// The SDL window backend (drawing, taps, sound, links).

@@ -1,0 +1,27 @@
+// UiImage: a picture on screen, with a horizontal scale (the goal and experience bars).
+#pragma once
+
+#include <string>
+
+#include "platform/sprite.h"
+#include "platform/ui_element.h"
+
+namespace chestsim {
+
+class UiImage final : public UiElement {
+ public:
+  UiImage(std::string name, UiElement* parent) : UiElement(ElementKind::Image, std::move(name), parent) {}
+
+  void SetSprite(const Sprite* sprite) noexcept { sprite_ = sprite; }
+  [[nodiscard]] const Sprite* GetSprite() const noexcept { return sprite_; }
+
+  // Horizontal scale; 1 is the laid-out width, growing or shrinking from the left edge.
+  void SetScaleX(float scale) noexcept { scaleX_ = scale; }
+  [[nodiscard]] float ScaleX() const noexcept { return scaleX_; }
+
+ private:
+  const Sprite* sprite_ = nullptr;
+  float scaleX_ = 1.0f;
+};
+
+}  // namespace chestsim
