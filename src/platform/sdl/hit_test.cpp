@@ -1,0 +1,107 @@
+#include "platform/sdl/hit_test.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+
+namespace chestsim {
+
+bool Contains(const Rect& r, float x, float y) noexcept {
+  return x >= r.x && y >= r.y && x < r.x + r.w && y < r.y + r.h;
+}
+
+Rect Intersect(const Rect& a, const Rect& b) noexcept {
+  const float x0 = std::max(a.x, b.x);
+  const float y0 = std::max(a.y, b.y);
+  const float x1 = std::min(a.x + a.w, b.x + b.w);
+  const float y1 = std::min(a.y + a.h, b.y + b.h);
+  return Rect{x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+std::vector<PlacedElement> DrawOrder(const Scene& scene) {
+  const auto& all = scene.Elements();
+  std::unordered_map<const UiElement*, std::size_t> index;
+  index.reserve(all.size());
+  for (std::size_t i = 0; i < all.size(); ++i) index.emplace(all[i].get(), i);
+
+  std::vector<PlacedElement> out;
+  out.reserve(all.size());
+  const Rect canvas{0, 0, kCanvasWidth, kCanvasHeight};
+  for (const auto& e : all) {
+    if (!e->EffectivelyShown()) continue;
+    Rect clip = canvas;
+    for (const UiElement* p = e->Parent(); p != nullptr; p = p->Parent()) {
+      if (p->Kind() == ElementKind::Panel && static_cast<const UiPanel*>(p)->scrollable) {
+        clip = Intersect(clip, Scene::AbsoluteRect(*p));
+      }
+    }
+    out.push_back(PlacedElement{e.get(), Scene::AbsoluteRect(*e), clip});
+  }
+  std::stable_sort(out.begin(), out.end(), [&](const PlacedElement& a, const PlacedElement& b) {
+    if (a.element->z != b.element->z) return a.element->z < b.element->z;
+    return index[a.element] < index[b.element];
+  });
+  return out;
+}
+
+UiElement* HitTest(const std::vector<PlacedElement>& order, float x, float y) {
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (!Contains(it->clip, x, y) || !Contains(it->rect, x, y)) continue;
+    if (it->element->HasButton()) return it->element;
+    if (it->element->Kind() == ElementKind::Panel && it->element->color.a > 0) return nullptr;
+  }
+  return nullptr;
+}
+
+UiElement* HitTest(const Scene& scene, float x, float y) { return HitTest(DrawOrder(scene), x, y); }
+
+UiPanel* ScrollableAt(const std::vector<PlacedElement>& order, float x, float y) {
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (it->element->Kind() != ElementKind::Panel) continue;
+    auto* panel = static_cast<UiPanel*>(it->element);
+    if (panel->scrollable && Contains(it->clip, x, y) && Contains(it->rect, x, y)) return panel;
+  }
+  return nullptr;
+}
+
+bool ScrollBy(UiPanel& panel, float dy) noexcept {
+  const float limit = std::max(0.0f, panel.contentHeight - panel.rect.h);
+  float next = panel.scrollY + dy;
+  if (!std::isfinite(next)) next = 0;
+  next = std::clamp(next, 0.0f, std::isfinite(limit) ? limit : 0.0f);
+  if (next == panel.scrollY) return false;
+  panel.scrollY = next;
+  return true;
+}
+
+void PointerGesture::Press(const Scene& scene, float x, float y) {
+  const auto order = DrawOrder(scene);
+  pressed_ = true;
+  dragging_ = false;
+  startX_ = x;
+  startY_ = y;
+  lastY_ = y;
+  target_ = HitTest(order, x, y);
+  panel_ = ScrollableAt(order, x, y);
+}
+
+bool PointerGesture::Move(float x, float y) {
+  if (!pressed_) return false;
+  if (!dragging_ && std::hypot(x - startX_, y - startY_) > kSlop) dragging_ = true;
+  if (!dragging_) return false;
+  const float dy = lastY_ - y;
+  lastY_ = y;
+  return panel_ != nullptr && ScrollBy(*panel_, dy);
+}
+
+std::optional<UiElement*> PointerGesture::Release(const Scene& scene, float x, float y) {
+  if (!pressed_) return std::nullopt;
+  Move(x, y);
+  pressed_ = false;
+  if (dragging_ || target_ == nullptr) return std::nullopt;
+  // The button must still be there and under the pointer at the release.
+  if (HitTest(scene, x, y) != target_) return std::nullopt;
+  return target_;
+}
+
+}  // namespace chestsim

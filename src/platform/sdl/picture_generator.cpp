@@ -1,0 +1,394 @@
+#include "platform/sdl/picture_generator.h"
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <string>
+#include <utility>
+
+#include "platform/sdl/card_facts.h"
+#include "platform/sdl/pixel_canvas.h"
+
+namespace chestsim {
+namespace {
+
+constexpr float kPi = std::numbers::pi_v<float>;
+
+std::uint32_t Hash(std::string_view s) noexcept {
+  std::uint32_t h = 2166136261u;
+  for (const char c : s) h = (h ^ static_cast<std::uint8_t>(c)) * 16777619u;
+  return h;
+}
+
+struct ChestColours {
+  std::string_view name;
+  Rgba body;
+  Rgba trim;
+};
+
+// Each chest kind in its own colours.
+constexpr std::array<ChestColours, 13> kChests{{
+    {"thrummenchest", {196, 48, 48, 255}, {255, 214, 90, 255}},
+    {"brennitchest", {139, 90, 43, 255}, {190, 190, 200, 255}},
+    {"dorvinchest", {170, 170, 185, 255}, {90, 100, 130, 255}},
+    {"sabrantchest", {230, 180, 40, 255}, {120, 60, 20, 255}},
+    {"narvoltchest", {150, 60, 200, 255}, {240, 200, 255, 255}},
+    {"ulmeridchest", {40, 170, 150, 255}, {255, 230, 120, 255}},
+    {"hobrennchest", {60, 110, 200, 255}, {220, 230, 255, 255}},
+    {"wistradchest", {240, 120, 30, 255}, {90, 40, 10, 255}},
+    {"zofranchest", {30, 30, 40, 255}, {250, 90, 160, 255}},
+    {"cravathchest", {90, 170, 60, 255}, {250, 240, 160, 255}},
+    {"pellorychest", {210, 80, 140, 255}, {255, 240, 250, 255}},
+    {"ostravchest", {70, 70, 160, 255}, {120, 230, 255, 255}},
+    {"ulmeridostravchest", {20, 120, 110, 255}, {250, 120, 60, 255}},
+}};
+
+const ChestColours* FindChest(std::string_view name) {
+  for (const auto& c : kChests) {
+    if (c.name == name) return &c;
+  }
+  return nullptr;
+}
+
+// Rarity frame colours: silver-blue, orange, purple, rainbow-teal.
+Rgba RarityColour(Rarity r) noexcept {
+  switch (r) {
+    case Rarity::Rare: return Rgba{243, 146, 32, 255};
+    case Rarity::Epic: return Rgba{178, 70, 220, 255};
+    case Rarity::Legendary: return Rgba{40, 210, 200, 255};
+    case Rarity::Common: break;
+  }
+  return Rgba{120, 160, 210, 255};
+}
+
+struct IconGlyph {
+  std::string_view name;
+  std::string_view glyph;
+  float hue;
+};
+
+// The characteristic and stat icons: a symbol on a tinted disc.
+constexpr std::array<IconGlyph, 25> kIcons{{
+    {"hitspeed", "\u23F1", 200}, {"deploy", "\u231B", 40},   {"range", "\u27B6", 120},  {"target", "\u2316", 0},
+    {"count", "\u2237", 260},    {"speed", "\u00BB", 170},   {"transport", "\u2708", 210}, {"dashrange", "\u21E2", 90},
+    {"spawn", "\u271A", 140},    {"frozen", "\u2744", 190},  {"boost", "\u21EA", 30},  {"radius", "\u25CE", 280},
+    {"hp", "\u2665", 350},       {"chp", "\u26E8", 220},     {"dmg", "\u2694", 10},    {"dmgdps", "\u2621", 20},
+    {"areadmg", "\u2739", 25},   {"dd", "\u2620", 300},      {"crown", "\u265B", 50},  {"level", "\u2605", 55},
+    {"mcom", "C", 210},          {"mrare", "R", 30},         {"mepic", "E", 285},      {"mleg", "L", 175},
+    {"hps", "\u2695", 130},
+}};
+
+void Shine(PixelCanvas& c, float x, float y, float w, float h, float radius) {
+  c.VerticalGradient(x, y, w, h / 2, Rgba{255, 255, 255, 70}, Rgba{255, 255, 255, 0}, radius);
+}
+
+// A card's emblem: a silhouette by card type, coloured from the word.
+void Emblem(PixelCanvas& c, const CardFacts& f, float cx, float cy, float size) {
+  const std::uint32_t h = Hash(f.word);
+  const float hue = static_cast<float>(h % 360);
+  const Rgba main = Hsv(hue, 0.65f, 0.95f);
+  const Rgba dark = Hsv(hue + 30, 0.8f, 0.45f);
+  const Rgba light = Hsv(hue - 20, 0.3f, 1.0f);
+  const float rot = static_cast<float>((h >> 9) % 100) / 100.0f * kPi;
+  c.FillCircle(cx, cy, size * 0.95f, Shade(dark, 0.7f));
+  c.FillStar(cx, cy, size * 0.92f, size * 0.55f, 5 + static_cast<int>((h >> 3) % 6), rot, Rgba{dark.r, dark.g, dark.b, 140});
+  switch (f.type) {
+    case CardType::Spell: {
+      c.FillCircle(cx, cy, size * 0.55f, main);
+      c.FillCircle(cx - size * 0.15f, cy - size * 0.15f, size * 0.28f, light);
+      c.FillStar(cx, cy, size * 0.8f, size * 0.18f, 4, rot, Rgba{255, 255, 255, 150});
+      break;
+    }
+    case CardType::Building: {
+      const float w = size * 0.7f;
+      c.FillRect(cx - w / 2, cy - size * 0.35f, w, size * 0.95f, main);
+      for (int i = 0; i < 3; ++i) c.FillRect(cx - w / 2 + static_cast<float>(i) * w * 0.4f, cy - size * 0.55f, w * 0.2f, size * 0.22f, main);
+      c.FillRect(cx - w * 0.15f, cy + size * 0.15f, w * 0.3f, size * 0.45f, dark);
+      c.FillRect(cx - w * 0.35f, cy - size * 0.2f, w * 0.2f, size * 0.18f, light);
+      c.FillRect(cx + w * 0.15f, cy - size * 0.2f, w * 0.2f, size * 0.18f, light);
+      break;
+    }
+    case CardType::Troop: {
+      // Shoulders, head and a helmet crest.
+      c.FillCircle(cx, cy + size * 0.75f, size * 0.62f, main);
+      c.FillCircle(cx, cy - size * 0.12f, size * 0.36f, light);
+      c.FillPolygon({{cx - size * 0.4f, cy - size * 0.2f}, {cx, cy - size * 0.75f}, {cx + size * 0.4f, cy - size * 0.2f}}, main);
+      c.FillRect(cx - size * 0.2f, cy - size * 0.1f, size * 0.4f, size * 0.08f, dark);
+      break;
+    }
+  }
+}
+
+void ElixirDrop(PixelCanvas& c, TTF_Font* font, float cx, float cy, float r, int cost) {
+  c.FillPolygon({{cx - r * 0.7f, cy - r * 0.45f}, {cx, cy - r * 1.35f}, {cx + r * 0.7f, cy - r * 0.45f}}, Rgba{120, 20, 120, 255});
+  c.FillCircle(cx, cy, r, Rgba{120, 20, 120, 255});
+  c.FillCircle(cx, cy, r * 0.85f, Rgba{226, 60, 220, 255});
+  c.FillCircle(cx - r * 0.3f, cy - r * 0.3f, r * 0.25f, Rgba{255, 190, 255, 200});
+  const int fh = font ? TTF_FontHeight(font) : 0;
+  c.Text(font, std::to_string(cost), cx, cy - static_cast<float>(fh) / 2, r * 1.6f, Rgba{255, 255, 255, 255});
+}
+
+void DrawCard(PixelCanvas& c, FontSet& fonts, const CardFacts& f, bool detail) {
+  const float W = static_cast<float>(c.Width());
+  const float H = static_cast<float>(c.Height());
+  const float u = W / 160.0f;
+  const Rgba frame = RarityColour(f.rarity);
+  c.FillRoundRect(0, 0, W, H, 14 * u, Shade(frame, 0.55f));
+  c.VerticalGradient(4 * u, 4 * u, W - 8 * u, H - 8 * u, Shade(frame, 1.25f), frame, 11 * u);
+  if (f.rarity == Rarity::Legendary) {
+    c.VerticalGradient(4 * u, 4 * u, W - 8 * u, H - 8 * u, Rgba{255, 120, 200, 90}, Rgba{255, 230, 90, 90}, 11 * u);
+  }
+  // Art window.
+  const float ax = 11 * u, ay = 11 * u, aw = W - 22 * u, ah = H - 60 * u;
+  const std::uint32_t h = Hash(f.word);
+  c.VerticalGradient(ax, ay, aw, ah, Hsv(static_cast<float>((h >> 5) % 360), 0.45f, 0.55f), Hsv(static_cast<float>((h >> 5) % 360) + 40, 0.6f, 0.2f), 8 * u);
+  Emblem(c, f, ax + aw / 2, ay + ah * 0.52f, ah * 0.34f);
+  Shine(c, ax, ay, aw, ah, 8 * u);
+  // Name band.
+  const float by = H - 46 * u;
+  c.FillRoundRect(8 * u, by, W - 16 * u, 36 * u, 8 * u, Rgba{20, 24, 40, 230});
+  TTF_Font* nameFont = fonts.Get(static_cast<int>(17 * u), true);
+  c.Text(nameFont, f.name, W / 2, by + 6 * u, W - 26 * u, Rgba{255, 255, 255, 255});
+  if (detail) {
+    TTF_Font* small = fonts.Get(static_cast<int>(10 * u), true);
+    const std::string line = std::string(ToString(f.rarity)) + " " + std::string(ToString(f.type));
+    c.FillRoundRect(W / 2 - 38 * u, ay + ah - 20 * u, 76 * u, 16 * u, 8 * u, Rgba{0, 0, 0, 150});
+    c.Text(small, line, W / 2, ay + ah - 19 * u, 70 * u, frame);
+  }
+  ElixirDrop(c, fonts.Get(static_cast<int>(16 * u), true), 26 * u, 30 * u, 15 * u, f.cost);
+}
+
+void DrawChest(PixelCanvas& c, const ChestColours& cc, bool small) {
+  const float W = static_cast<float>(c.Width());
+  const float H = static_cast<float>(c.Height());
+  const float u = W / 256.0f;
+  if (!small) c.FillCircle(W / 2, H * 0.55f, W * 0.46f, Rgba{cc.trim.r, cc.trim.g, cc.trim.b, 50});
+  c.FillRoundRect(34 * u, 226 * u, 188 * u, 14 * u, 7 * u, Rgba{0, 0, 0, 70});
+  // Body and lid.
+  c.VerticalGradient(36 * u, 120 * u, 184 * u, 110 * u, cc.body, Shade(cc.body, 0.55f), 14 * u);
+  c.VerticalGradient(36 * u, 56 * u, 184 * u, 78 * u, Shade(cc.body, 1.3f), Shade(cc.body, 0.85f), 40 * u);
+  c.FillRect(36 * u, 118 * u, 184 * u, 10 * u, Shade(cc.trim, 0.8f));
+  // Bands and lock.
+  for (float x : {58.0f, 182.0f}) c.VerticalGradient(x * u, 56 * u, 16 * u, 174 * u, cc.trim, Shade(cc.trim, 0.6f), 4 * u);
+  c.FillRoundRect(108 * u, 106 * u, 40 * u, 48 * u, 8 * u, Shade(cc.trim, 0.7f));
+  c.FillRoundRect(112 * u, 110 * u, 32 * u, 40 * u, 6 * u, cc.trim);
+  c.FillCircle(128 * u, 126 * u, 6 * u, Shade(cc.body, 0.4f));
+  c.FillRect(125 * u, 128 * u, 6 * u, 14 * u, Shade(cc.body, 0.4f));
+  Shine(c, 36 * u, 56 * u, 184 * u, 80 * u, 40 * u);
+  c.FillStar(190 * u, 62 * u, 14 * u, 4 * u, 4, 0, Rgba{255, 255, 255, 200});
+}
+
+void DrawGold(PixelCanvas& c) {
+  const float u = static_cast<float>(c.Width()) / 256.0f;
+  const std::array<std::pair<float, float>, 7> coins{{{80, 180}, {128, 190}, {176, 180}, {104, 150}, {152, 150}, {128, 112}, {92, 200}}};
+  for (const auto& [x, y] : coins) {
+    c.FillCircle(x * u, y * u + 6 * u, 40 * u, Rgba{150, 95, 10, 255});
+    c.FillCircle(x * u, y * u, 40 * u, Rgba{250, 196, 40, 255});
+    c.FillCircle(x * u, y * u, 30 * u, Rgba{255, 222, 90, 255});
+    c.FillStar(x * u, y * u, 16 * u, 7 * u, 5, 0, Rgba{225, 160, 20, 255});
+  }
+  c.FillStar(190 * u, 90 * u, 18 * u, 4 * u, 4, 0, Rgba{255, 255, 255, 230});
+}
+
+void Diamond(PixelCanvas& c, float cx, float cy, float s, Rgba col) {
+  c.FillPolygon({{cx - s, cy - s * 0.35f}, {cx - s * 0.55f, cy - s * 0.8f}, {cx + s * 0.55f, cy - s * 0.8f}, {cx + s, cy - s * 0.35f}, {cx, cy + s}}, Shade(col, 0.7f));
+  c.FillPolygon({{cx - s * 0.55f, cy - s * 0.35f}, {cx, cy - s * 0.8f}, {cx + s * 0.55f, cy - s * 0.35f}, {cx, cy + s * 0.85f}}, col);
+  c.FillPolygon({{cx - s * 0.55f, cy - s * 0.8f}, {cx, cy - s * 0.8f}, {cx - s * 0.55f, cy - s * 0.35f}}, Shade(col, 1.5f));
+}
+
+void DrawGems(PixelCanvas& c) {
+  const float u = static_cast<float>(c.Width()) / 256.0f;
+  Diamond(c, 84 * u, 160 * u, 50 * u, Rgba{40, 200, 90, 255});
+  Diamond(c, 172 * u, 160 * u, 50 * u, Rgba{40, 200, 90, 255});
+  Diamond(c, 128 * u, 112 * u, 64 * u, Rgba{60, 230, 110, 255});
+  c.FillStar(186 * u, 70 * u, 18 * u, 4 * u, 4, 0, Rgba{255, 255, 255, 230});
+}
+
+void DrawIcon(PixelCanvas& c, FontSet& fonts, std::string_view glyph, float hue) {
+  const float W = static_cast<float>(c.Width());
+  c.FillCircle(W / 2, W / 2, W * 0.48f, Hsv(hue, 0.7f, 0.35f));
+  c.FillCircle(W / 2, W / 2, W * 0.42f, Hsv(hue, 0.6f, 0.75f));
+  Shine(c, W * 0.1f, W * 0.08f, W * 0.8f, W * 0.8f, W * 0.4f);
+  TTF_Font* font = fonts.Get(static_cast<int>(W * 0.5f), true);
+  const int fh = font ? TTF_FontHeight(font) : 0;
+  c.Text(font, glyph, W / 2, W / 2 - static_cast<float>(fh) / 2, W * 0.7f, Rgba{255, 255, 255, 255});
+}
+
+void DrawMarker(PixelCanvas& c) {
+  const float W = static_cast<float>(c.Width());
+  const float H = static_cast<float>(c.Height());
+  const float u = W / 160.0f;
+  c.FillRoundRect(0, 0, W, H, 14 * u, Rgba{255, 200, 40, 255});
+  c.VerticalGradient(6 * u, 6 * u, W - 12 * u, H - 12 * u, Rgba{255, 240, 150, 255}, Rgba{250, 160, 20, 255}, 10 * u);
+  c.FillStar(W / 2, H / 2, W * 0.36f, W * 0.15f, 5, 0, Rgba{200, 40, 30, 255});
+  c.FillStar(W / 2, H / 2, W * 0.26f, W * 0.11f, 5, 0, Rgba{255, 90, 60, 255});
+}
+
+void DrawArenaBackground(PixelCanvas& c, FontSet& fonts, int n) {
+  const float W = static_cast<float>(c.Width());
+  const float H = static_cast<float>(c.Height());
+  const float hue = static_cast<float>(n) * 15.0f;
+  c.VerticalGradient(0, 0, W, H, Hsv(hue + 200, 0.5f, 0.9f), Hsv(hue + 180, 0.3f, 0.55f));
+  c.FillCircle(W * 0.8f, H * 0.25f, H * 0.12f, Rgba{255, 245, 200, 220});
+  // Far and near hills, then the arena's stand.
+  std::vector<std::pair<float, float>> far{{0, H}};
+  std::vector<std::pair<float, float>> near{{0, H}};
+  for (int i = 0; i <= 12; ++i) {
+    const float x = W * static_cast<float>(i) / 12.0f;
+    far.emplace_back(x, H * 0.55f + std::sin(static_cast<float>(i) * 1.3f + static_cast<float>(n)) * H * 0.08f);
+    near.emplace_back(x, H * 0.72f + std::cos(static_cast<float>(i) * 0.9f + static_cast<float>(n) * 0.7f) * H * 0.06f);
+  }
+  far.emplace_back(W, H);
+  near.emplace_back(W, H);
+  c.FillPolygon(far, Hsv(hue + 100, 0.45f, 0.55f));
+  c.FillPolygon(near, Hsv(hue + 90, 0.55f, 0.38f));
+  c.FillRoundRect(W * 0.25f, H * 0.6f, W * 0.5f, H * 0.32f, H * 0.05f, Hsv(hue, 0.35f, 0.7f));
+  c.FillRoundRect(W * 0.3f, H * 0.66f, W * 0.4f, H * 0.2f, H * 0.04f, Hsv(hue + 100, 0.5f, 0.6f));
+  for (int i = 0; i < 5; ++i) {
+    const float x = W * (0.27f + 0.115f * static_cast<float>(i));
+    c.FillRect(x, H * 0.52f, W * 0.04f, H * 0.1f, Hsv(hue, 0.35f, 0.6f));
+    c.FillPolygon({{x - W * 0.01f, H * 0.52f}, {x + W * 0.02f, H * 0.45f}, {x + W * 0.05f, H * 0.52f}}, Hsv(hue + 340, 0.7f, 0.75f));
+  }
+  TTF_Font* font = fonts.Get(static_cast<int>(H * 0.14f), true);
+  c.Text(font, "Arena " + std::to_string(n), W / 2, H * 0.06f, W * 0.8f, Rgba{255, 255, 255, 235});
+}
+
+void DrawArenaButton(PixelCanvas& c, FontSet& fonts, int n) {
+  const float W = static_cast<float>(c.Width());
+  const float hue = static_cast<float>(n) * 15.0f;
+  const float u = W / 256.0f;
+  std::vector<std::pair<float, float>> shield{{128 * u, 12 * u}, {236 * u, 48 * u}, {222 * u, 160 * u}, {128 * u, 246 * u}, {34 * u, 160 * u}, {20 * u, 48 * u}};
+  c.FillPolygon(shield, Hsv(hue, 0.7f, 0.35f));
+  std::vector<std::pair<float, float>> inner{{128 * u, 30 * u}, {218 * u, 60 * u}, {206 * u, 154 * u}, {128 * u, 226 * u}, {50 * u, 154 * u}, {38 * u, 60 * u}};
+  c.FillPolygon(inner, Hsv(hue, 0.6f, 0.8f));
+  c.FillStar(128 * u, 94 * u, 34 * u, 14 * u, 5, 0, Rgba{255, 230, 120, 255});
+  TTF_Font* font = fonts.Get(static_cast<int>(64 * u), true);
+  c.Text(font, std::to_string(n), 128 * u, 128 * u, 140 * u, Rgba{255, 255, 255, 255});
+  Shine(c, 30 * u, 20 * u, 196 * u, 200 * u, 60 * u);
+}
+
+void DrawCardList(PixelCanvas& c) {
+  const float W = static_cast<float>(c.Width());
+  const float H = static_cast<float>(c.Height());
+  const float u = W / 160.0f;
+  c.FillRoundRect(0, 0, W, H, 14 * u, Rgba{34, 44, 78, 255});
+  c.VerticalGradient(4 * u, 4 * u, W - 8 * u, H - 8 * u, Rgba{58, 74, 120, 255}, Rgba{40, 52, 92, 255}, 11 * u);
+  c.StrokeRoundRect(14 * u, 14 * u, W - 28 * u, H - 28 * u, 9 * u, 3 * u, Rgba{110, 130, 190, 200});
+  c.FillRect(W / 2 - 3 * u, H / 2 - 20 * u, 6 * u, 40 * u, Rgba{110, 130, 190, 200});
+  c.FillRect(W / 2 - 20 * u, H / 2 - 3 * u, 40 * u, 6 * u, Rgba{110, 130, 190, 200});
+}
+
+void DrawBar(PixelCanvas& c, bool green) {
+  const float W = static_cast<float>(c.Width());
+  const float H = static_cast<float>(c.Height());
+  const Rgba base = green ? Rgba{60, 200, 70, 255} : Rgba{50, 130, 230, 255};
+  c.FillRoundRect(0, 0, W, H, H / 2, Shade(base, 0.5f));
+  c.VerticalGradient(2, 2, W - 4, H - 4, Shade(base, 1.3f), base, H / 2 - 2);
+  Shine(c, 2, 2, W - 4, H - 4, H / 2 - 2);
+}
+
+void DrawOther(PixelCanvas& c, FontSet& fonts, std::string_view key) {
+  const float W = static_cast<float>(c.Width());
+  const float hue = static_cast<float>(Hash(key) % 360);
+  c.VerticalGradient(0, 0, W, W, Hsv(hue, 0.5f, 0.8f), Hsv(hue + 20, 0.6f, 0.45f), W * 0.15f);
+  Shine(c, 0, 0, W, W, W * 0.15f);
+  c.Text(fonts.Get(static_cast<int>(W * 0.16f), true), key, W / 2, W * 0.4f, W * 0.9f, Rgba{255, 255, 255, 255});
+}
+
+bool ParseArena(std::string_view rest, int& n) {
+  if (!rest.starts_with("arena")) return false;
+  rest.remove_prefix(5);
+  if (rest.empty() || rest.size() > 2) return false;
+  n = 0;
+  for (const char ch : rest) {
+    if (ch < '0' || ch > '9') return false;
+    n = n * 10 + (ch - '0');
+  }
+  return n <= 23;
+}
+
+}  // namespace
+
+PictureSpec ClassifyPicture(std::string_view path) {
+  const auto slash = path.rfind('/');
+  const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+  PictureSpec spec{PictureFamily::Other, std::string(last), 128, 128};
+  auto set = [&](PictureFamily f, std::string_view key, int w, int h) {
+    spec = PictureSpec{f, std::string(key), w, h};
+  };
+  if (path.starts_with("Cards/")) {
+    const std::string_view word = path.substr(6);
+    if (FindCardFacts(word) != nullptr) {
+      set(PictureFamily::CardTile, word, 160, 200);
+    } else if (!word.empty() && (word.back() == '1' || word.back() == '2') &&
+               FindCardFacts(word.substr(0, word.size() - 1)) != nullptr) {
+      const bool detail = word.back() == '2';
+      set(detail ? PictureFamily::CardDetail : PictureFamily::CardLocked, word.substr(0, word.size() - 1), detail ? 320 : 160, detail ? 400 : 200);
+    }
+  } else if (path == "Sprites/chests/gold") {
+    set(PictureFamily::Gold, "gold", 256, 256);
+  } else if (path == "Sprites/chests/gems") {
+    set(PictureFamily::Gems, "gems", 256, 256);
+  } else if (path.starts_with("Sprites/chests/") && FindChest(last) != nullptr) {
+    set(PictureFamily::Chest, last, 256, 256);
+  } else if (path == "Sprites/icons/hand2") {
+    set(PictureFamily::Marker, last, 160, 200);
+  } else if (path.starts_with("Sprites/icons/") && FindChest(last) != nullptr) {
+    set(PictureFamily::ChestIcon, last, 128, 128);
+  } else if (path.starts_with("Sprites/icons/")) {
+    for (const auto& icon : kIcons) {
+      if (icon.name == last) set(PictureFamily::Icon, last, 96, 96);
+    }
+  } else if (int n = 0; path.starts_with("Sprites/arenas/") && ParseArena(last, n)) {
+    set(PictureFamily::ArenaBackground, std::to_string(n), 540, 320);
+  } else if (path.starts_with("Sprites/buttons/") && ParseArena(last, n)) {
+    set(PictureFamily::ArenaButton, std::to_string(n), 256, 256);
+  } else if (path == "Sprites/CardList") {
+    set(PictureFamily::CardList, last, 160, 200);
+  } else if (path == "Sprites/green" || path == "Sprites/blue") {
+    set(PictureFamily::Bar, last, 256, 40);
+  }
+  return spec;
+}
+
+SDL_Surface* PictureGenerator::Generate(std::string_view path) {
+  const PictureSpec spec = ClassifyPicture(path);
+  PixelCanvas c(spec.width, spec.height);
+  switch (spec.family) {
+    case PictureFamily::CardTile:
+    case PictureFamily::CardLocked:
+    case PictureFamily::CardDetail: {
+      const CardFacts* f = FindCardFacts(spec.key);
+      DrawCard(c, fonts_, *f, spec.family == PictureFamily::CardDetail);
+      if (spec.family == PictureFamily::CardLocked) {
+        c.Grey(0.55f);
+        const float W = static_cast<float>(c.Width());
+        const float H = static_cast<float>(c.Height());
+        c.FillCircle(W / 2, H * 0.42f, W * 0.16f, Rgba{20, 20, 20, 190});
+        c.FillRoundRect(W / 2 - W * 0.08f, H * 0.4f, W * 0.16f, W * 0.13f, 3, Rgba{200, 200, 200, 255});
+        c.StrokeCircle(W / 2, H * 0.4f, W * 0.06f, W * 0.025f, Rgba{200, 200, 200, 255});
+      }
+      break;
+    }
+    case PictureFamily::Chest: DrawChest(c, *FindChest(spec.key), false); break;
+    case PictureFamily::ChestIcon: DrawChest(c, *FindChest(spec.key), true); break;
+    case PictureFamily::Gold: DrawGold(c); break;
+    case PictureFamily::Gems: DrawGems(c); break;
+    case PictureFamily::Icon: {
+      for (const auto& icon : kIcons) {
+        if (icon.name == spec.key) DrawIcon(c, fonts_, icon.glyph, icon.hue);
+      }
+      break;
+    }
+    case PictureFamily::Marker: DrawMarker(c); break;
+    case PictureFamily::ArenaBackground: DrawArenaBackground(c, fonts_, std::stoi(spec.key)); break;
+    case PictureFamily::ArenaButton: DrawArenaButton(c, fonts_, std::stoi(spec.key)); break;
+    case PictureFamily::CardList: DrawCardList(c); break;
+    case PictureFamily::Bar: DrawBar(c, spec.key == "green"); break;
+    case PictureFamily::Other: DrawOther(c, fonts_, spec.key); break;
+  }
+  return c.ToSurface();
+}
+
+}  // namespace chestsim

@@ -1,0 +1,79 @@
+// SceneRenderer: draws a scene's effectively shown elements onto the window's canvas (the
+// 540 x 960 portrait canvas scaled to fit, letterboxed), plus the advert overlays.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/scene.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/picture_generator.h"
+#include "platform/sprite.h"
+
+namespace chestsim {
+
+// What the advert service currently shows on top of the scene.
+struct AdView {
+  bool banner = false;
+  bool interstitial = false;
+};
+
+// The banner strip (bottom centre, 100 units above the bottom edge) and the interstitial's
+// close button, in canvas units.
+inline constexpr Rect kBannerRect{0, 810, 540, 50};
+inline constexpr Rect kInterstitialCloseRect{440, 40, 80, 80};
+
+class SceneRenderer {
+ public:
+  SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, std::string assetsDir);
+  ~SceneRenderer();
+  SceneRenderer(const SceneRenderer&) = delete;
+  SceneRenderer& operator=(const SceneRenderer&) = delete;
+
+  // Fits the canvas into an output of this many pixels.
+  void SetOutputSize(int width, int height);
+  // The canvas point under an output pixel.
+  [[nodiscard]] SDL_FPoint ToCanvas(float px, float py) const noexcept;
+  // The output pixels the canvas covers.
+  [[nodiscard]] SDL_Rect CanvasPixels() const noexcept;
+
+  void Draw(const Scene* scene, const AdView& ads);
+
+  // The texture for a picture: the PNG under the assets directory at the picture's path when
+  // there is one, else a generated picture. Made once per picture object.
+  SDL_Texture* Texture(const Sprite& sprite);
+
+ private:
+  struct TextEntry {
+    SDL_Texture* texture = nullptr;
+    int w = 0;
+    int h = 0;
+    std::uint64_t used = 0;
+  };
+
+  [[nodiscard]] SDL_FRect ToPixels(const Rect& r) const noexcept;
+  void SetClip(const Rect& clip);
+  void DrawText(const UiText& text, const Rect& r);
+  TextEntry* Line(const std::string& line, int px, bool bold, Color color);
+  void DrawAds(const AdView& ads);
+  void DrawPlainText(const std::string& s, const Rect& r, int sizeUnits, bool bold, Color c);
+  void TrimTextCache();
+
+  SDL_Renderer* renderer_;
+  FontSet& fonts_;
+  PictureGenerator generator_;
+  std::string assetsDir_;
+  std::unordered_map<const Sprite*, SDL_Texture*> sprites_;
+  std::unordered_map<std::string, TextEntry> texts_;
+  std::uint64_t frame_ = 0;
+  float scale_ = 1;
+  float offsetX_ = 0;
+  float offsetY_ = 0;
+  int outW_ = 540;
+  int outH_ = 960;
+};
+
+}  // namespace chestsim

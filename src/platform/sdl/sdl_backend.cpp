@@ -1,1 +1,0 @@
-// The SDL window backend (drawing, taps, sound, links).

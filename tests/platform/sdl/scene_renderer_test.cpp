@@ -1,0 +1,160 @@
+#include "platform/sdl/scene_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <memory>
+
+#include "platform/scene.h"
+#include "platform/sprite_library.h"
+
+namespace chestsim {
+namespace {
+
+// Draws into a 540 x 960 memory surface through SDL's software renderer: no display needed.
+class SceneRendererTest : public ::testing::Test {
+ protected:
+  SceneRendererTest() : scene("test") {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer = SDL_CreateSoftwareRenderer(surface);
+    painter = std::make_unique<SceneRenderer>(renderer, fonts, "");
+    painter->SetOutputSize(540, 960);
+    root = &scene.AddPanel("Root", nullptr, Rect{0, 0, 540, 960});
+  }
+  ~SceneRendererTest() override {
+    painter.reset();
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+  }
+
+  void Draw(AdView ads = {}) {
+    painter->Draw(&scene, ads);
+    SDL_RenderPresent(renderer);
+  }
+  std::uint32_t At(int x, int y) const {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+    return row[x] & 0xFFFFFFu;
+  }
+  bool IsRed(int x, int y) const { return At(x, y) == 0xFF0000u; }
+  // Pixels in a box that are neither the canvas background nor black.
+  int Inked(Rect r, std::uint32_t rgb) const {
+    int n = 0;
+    for (int y = static_cast<int>(r.y); y < static_cast<int>(r.y + r.h); ++y) {
+      for (int x = static_cast<int>(r.x); x < static_cast<int>(r.x + r.w); ++x) n += At(x, y) == rgb ? 1 : 0;
+    }
+    return n;
+  }
+
+  FontSet fonts;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SceneRenderer> painter;
+  Scene scene;
+  UiPanel* root = nullptr;
+};
+
+constexpr Color kRed{255, 0, 0, 255};
+
+TEST_F(SceneRendererTest, BarScalesFromItsLeftEdgeAndNonFiniteScalesDrawNothing) {
+  UiImage& bar = scene.AddImage("Bar", root, Rect{100, 100, 200, 20}, 1);
+  bar.color = kRed;
+  struct Case {
+    float scale;
+    bool leftRed, midRed, farRed;
+  };
+  const Case cases[] = {
+      {1, true, true, false},
+      {0.25f, true, false, false},
+      {1.5f, true, true, true},
+      {0, false, false, false},
+      {std::numeric_limits<float>::quiet_NaN(), false, false, false},
+      {std::numeric_limits<float>::infinity(), false, false, false},
+      {-1, false, false, false},
+  };
+  for (const Case& c : cases) {
+    bar.SetScaleX(c.scale);
+    Draw();
+    EXPECT_EQ(IsRed(105, 110), c.leftRed) << c.scale;
+    EXPECT_EQ(IsRed(250, 110), c.midRed) << c.scale;
+    EXPECT_EQ(IsRed(350, 110), c.farRed) << c.scale;
+  }
+}
+
+TEST_F(SceneRendererTest, HiddenPanelHidesItsChildrenAndScrolledListIsClipped) {
+  UiPanel& popup = scene.AddPanel("Popup", root, Rect{0, 0, 540, 300}, 1);
+  UiImage& inside = scene.AddImage("Inside", &popup, Rect{10, 10, 50, 50}, 2);
+  inside.color = kRed;
+  UiPanel& list = scene.AddPanel("List", root, Rect{0, 400, 540, 200}, 1);
+  list.scrollable = true;
+  list.contentHeight = 1000;
+  UiImage& row = scene.AddImage("Row", &list, Rect{0, 150, 540, 100}, 2);
+  row.color = kRed;
+
+  Draw();
+  EXPECT_TRUE(IsRed(20, 20));
+  EXPECT_TRUE(IsRed(20, 590));
+  EXPECT_FALSE(IsRed(20, 620)) << "the row's lower part lies outside the list";
+
+  popup.SetActive(false);
+  list.scrollY = 200;  // the row moves to 350 .. 450, above the list's top at 400
+  Draw();
+  EXPECT_FALSE(IsRed(20, 20));
+  EXPECT_TRUE(IsRed(20, 420));
+  EXPECT_FALSE(IsRed(20, 390));
+  EXPECT_FALSE(IsRed(20, 455));
+}
+
+TEST_F(SceneRendererTest, LineFeedBreaksTheLineAndAlignmentPlacesIt) {
+  ASSERT_TRUE(fonts.Ok());
+  UiText& text = scene.AddText("Text", root, Rect{0, 100, 540, 200}, 1);
+  text.color = Color{255, 255, 0, 255};
+  text.fontSize = 30;
+  text.SetText("Gold");
+  Draw();
+  const int oneLine = Inked(Rect{0, 100, 540, 200}, 0xFFFF00u);
+  EXPECT_GT(oneLine, 50);
+  EXPECT_EQ(Inked(Rect{0, 100, 200, 200}, 0xFFFF00u), 0) << "centred text stays in the middle";
+
+  text.SetText("Gold\nGold");
+  Draw();
+  EXPECT_GT(Inked(Rect{0, 100, 540, 100}, 0xFFFF00u), oneLine / 2);
+  EXPECT_GT(Inked(Rect{0, 200, 540, 100}, 0xFFFF00u), oneLine / 2) << "the second line is below the middle";
+
+  text.SetText("Gold");
+  text.align = TextAlign::Left;
+  Draw();
+  EXPECT_GT(Inked(Rect{0, 100, 150, 200}, 0xFFFF00u), 50);
+  text.align = TextAlign::Right;
+  Draw();
+  EXPECT_GT(Inked(Rect{390, 100, 150, 200}, 0xFFFF00u), 50);
+  EXPECT_EQ(Inked(Rect{0, 100, 300, 200}, 0xFFFF00u), 0);
+}
+
+TEST_F(SceneRendererTest, CanvasIsLetterboxedInAWideOutput) {
+  painter->SetOutputSize(1080, 960);  // twice as wide as the canvas: bars left and right
+  const SDL_Rect px = painter->CanvasPixels();
+  EXPECT_EQ(px.x, 270);
+  EXPECT_EQ(px.w, 540);
+  const SDL_FPoint p = painter->ToCanvas(270 + 54, 96);
+  EXPECT_FLOAT_EQ(p.x, 54);
+  EXPECT_FLOAT_EQ(p.y, 96);
+  painter->SetOutputSize(1080, 1920);  // high-DPI: same canvas at twice the pixels
+  EXPECT_EQ(painter->CanvasPixels().w, 1080);
+  EXPECT_FLOAT_EQ(painter->ToCanvas(1080, 1920).y, 960);
+}
+
+TEST_F(SceneRendererTest, SamePictureObjectSharesOneTexture) {
+  SpriteLibrary sprites;
+  const Sprite* a = sprites.Load("Sprites/CardList");
+  SDL_Texture* t = painter->Texture(*a);
+  ASSERT_NE(t, nullptr);
+  EXPECT_EQ(painter->Texture(*sprites.Load("Sprites/CardList")), t);
+  int w = 0, h = 0;
+  SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 160);
+  EXPECT_EQ(h, 200);
+}
+
+}  // namespace
+}  // namespace chestsim
