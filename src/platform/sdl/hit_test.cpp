@@ -81,27 +81,31 @@ void PointerGesture::Press(const Scene& scene, float x, float y) {
   startX_ = x;
   startY_ = y;
   lastY_ = y;
-  target_ = HitTest(order, x, y);
-  panel_ = ScrollableAt(order, x, y);
+  const UiElement* target = HitTest(order, x, y);
+  const UiPanel* panel = ScrollableAt(order, x, y);
+  target_ = target != nullptr ? target->Name() : std::string();
+  panel_ = panel != nullptr ? panel->Name() : std::string();
 }
 
-bool PointerGesture::Move(float x, float y) {
+bool PointerGesture::Move(Scene& scene, float x, float y) {
   if (!pressed_) return false;
   if (!dragging_ && std::hypot(x - startX_, y - startY_) > kSlop) dragging_ = true;
   if (!dragging_) return false;
   const float dy = lastY_ - y;
   lastY_ = y;
-  return panel_ != nullptr && ScrollBy(*panel_, dy);
+  auto* panel = panel_.empty() ? nullptr : dynamic_cast<UiPanel*>(scene.Find(panel_));
+  return panel != nullptr && ScrollBy(*panel, dy);
 }
 
-std::optional<UiElement*> PointerGesture::Release(const Scene& scene, float x, float y) {
+std::optional<UiElement*> PointerGesture::Release(Scene& scene, float x, float y) {
   if (!pressed_) return std::nullopt;
-  Move(x, y);
+  Move(scene, x, y);
   pressed_ = false;
-  if (dragging_ || target_ == nullptr) return std::nullopt;
+  if (dragging_ || target_.empty()) return std::nullopt;
   // The button must still be there and under the pointer at the release.
-  if (HitTest(scene, x, y) != target_) return std::nullopt;
-  return target_;
+  UiElement* hit = HitTest(scene, x, y);
+  if (hit == nullptr || hit->Name() != target_) return std::nullopt;
+  return hit;
 }
 
 }  // namespace chestsim

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/scene.h"
@@ -51,9 +52,9 @@ class PointerGesture {
 
   void Press(const Scene& scene, float x, float y);
   // Returns whether the scene's scrolling changed.
-  bool Move(float x, float y);
+  bool Move(Scene& scene, float x, float y);
   // The element to tap, if the gesture was a tap on a button.
-  std::optional<UiElement*> Release(const Scene& scene, float x, float y);
+  std::optional<UiElement*> Release(Scene& scene, float x, float y);
   void Cancel() noexcept { pressed_ = false; }
 
   [[nodiscard]] bool Pressed() const noexcept { return pressed_; }
@@ -65,8 +66,9 @@ class PointerGesture {
   float startX_ = 0;
   float startY_ = 0;
   float lastY_ = 0;
-  UiElement* target_ = nullptr;
-  UiPanel* panel_ = nullptr;
+  // By name, so a scene replaced during the gesture leaves nothing dangling.
+  std::string target_;
+  std::string panel_;
 };
 
 }  // namespace chestsim

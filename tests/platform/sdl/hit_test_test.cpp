@@ -98,14 +98,14 @@ TEST_F(HitTestFixture, DragScrollsAndDoesNotTap) {
   popup->SetActive(false);
   PointerGesture gesture;
   gesture.Press(scene, 100, 700);
-  EXPECT_TRUE(gesture.Move(100, 650));
+  EXPECT_TRUE(gesture.Move(scene, 100, 650));
   EXPECT_TRUE(gesture.Dragging());
   EXPECT_FALSE(gesture.Release(scene, 100, 600).has_value());
   EXPECT_EQ(list->scrollY, 100);
 
   // A short wobble is still a tap, on what lay under the press.
   gesture.Press(scene, 100, 700);
-  gesture.Move(104, 705);
+  gesture.Move(scene, 104, 705);
   const auto tapped = gesture.Release(scene, 104, 705);
   ASSERT_TRUE(tapped.has_value());
   EXPECT_EQ((*tapped)->Name(), "Tile3");
