@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -123,8 +124,13 @@ std::string StringColumn(sqlite3_stmt* stmt, int col) {
 // Checks that `db` is a whole store of ours and reads every row. Throws CorruptStore when it
 // is not, StoreError when it cannot be read for another reason (I/O, busy, memory).
 std::map<std::string, PreferenceValue, std::less<>> LoadAll(sqlite3* db) {
-  const std::string check = QueryText(db, "PRAGMA quick_check");
-  if (check != "ok") throw CorruptStore{fmt::format("quick check: {}", check)};
+  std::string check = QueryText(db, "PRAGMA quick_check(1)");
+  if (check != "ok") {
+    // The report of the first fault, on one line.
+    std::replace(check.begin(), check.end(), '\n', ' ');
+    if (check.size() > 160) check.resize(160);
+    throw CorruptStore{fmt::format("quick check: {}", check)};
+  }
   if (QueryInt(db, "PRAGMA application_id") != kApplicationId) {
     throw CorruptStore{"not a chestsim preference store"};
   }
