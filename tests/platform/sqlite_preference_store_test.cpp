@@ -64,6 +64,24 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
   out << bytes;
 }
 
+// Runs `body` in a child process; returns its exit status (or -signal).
+template <class F>
+int InChild(F body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 3;
+    try {
+      code = body();
+    } catch (...) {
+      code = 4;
+    }
+    std::_Exit(code);  // no destructors: whatever is pending stays uncommitted
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
+}
+
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
 TEST_F(SqliteStoreTest, ValuesKeepTypeAndBitsAcrossReopen) {
@@ -325,6 +343,32 @@ TEST_F(SqliteStoreTest, AnEmptyFileIsTakenAsAFreshStore) {
   EXPECT_TRUE(AsideFiles().empty());
 }
 
+TEST_F(SqliteStoreTest, AWriteAheadLogWithoutItsDatabaseIsMovedAsideToo) {
+  // A writer that dies leaves its last commits in the log only.
+  const int code = InChild([&]() -> int {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    store->SetInt("gold", 5);
+    store->Commit();
+    std::_Exit(0);
+  });
+  ASSERT_EQ(code, 0);
+  const fs::path wal = fs::path(DbPath()) += "-wal";
+  const std::string log = ReadBytes(wal);
+  ASSERT_FALSE(log.empty());
+  fs::remove(DbPath());
+
+  ::testing::internal::CaptureStderr();
+  auto store = SqlitePreferenceStore::Open(dir_);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("write-ahead log without its database"));
+  EXPECT_FALSE(store->HasKey("gold"));
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.ends_with("-wal")) kept = ReadBytes(entry.path()) == log;
+  }
+  EXPECT_TRUE(kept);
+}
+
 // --- exclusive use --------------------------------------------------------------------------
 
 TEST_F(SqliteStoreTest, ASecondOpenerInThisProcessIsRefusedAndChangesNothing) {
@@ -350,24 +394,6 @@ TEST_F(SqliteStoreTest, ASecondOpenerInThisProcessIsRefusedAndChangesNothing) {
   first->Commit();
   first = nullptr;
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 11);
-}
-
-// Runs `body` in a child process; returns its exit status (or -signal).
-template <class F>
-int InChild(F body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int code = 3;
-    try {
-      code = body();
-    } catch (...) {
-      code = 4;
-    }
-    std::_Exit(code);  // no destructors: whatever is pending stays uncommitted
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 TEST_F(SqliteStoreTest, ASecondProcessIsRefused) {
