@@ -434,7 +434,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
       throw StoreError(fmt::format("preference store: {} cannot use write-ahead logging", impl->path.string()));
     }
     Run(db, "PRAGMA synchronous = FULL");
-    Run(db, "PRAGMA busy_timeout = 2000");
+    Run(db, "PRAGMA busy_timeout = 500");
     impl->begin = Prepare(db, "BEGIN IMMEDIATE");
     impl->commit = Prepare(db, "COMMIT");
     impl->rollback = Prepare(db, "ROLLBACK");

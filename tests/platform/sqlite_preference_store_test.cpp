@@ -229,6 +229,31 @@ TEST_F(SqliteStoreTest, OpenFailsClearlyWhenTheDirectoryCannotBeMade) {
   EXPECT_THROW(SqlitePreferenceStore::Open(dir_ / "file" / "sub"), StoreError);
 }
 
+TEST_F(SqliteStoreTest, AFailedCommitThrowsWritesNothingAndStaysPending) {
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("gold", 1);
+  store->Commit();
+
+  // An outside connection holds the write lock, so the next commit cannot begin.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->SetInt("gold", 2);
+  store->DeleteAll();
+  store->SetInt("gem", 3);
+  EXPECT_THROW(store->Commit(), StoreError);
+  EXPECT_TRUE(store->Dirty());
+  EXPECT_EQ(store->GetInt("gem"), 3);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  store->Commit();
+  store = nullptr;
+  store = SqlitePreferenceStore::Open(dir_);
+  using ::testing::Pair;
+  EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("gem", PreferenceValue(std::int32_t{3}))));
+}
+
 // --- damaged database files ---------------------------------------------------------------
 
 // Builds a real store with enough rows to span many pages, closed (so the log is folded in).
