@@ -31,7 +31,7 @@ Brethmund::Brethmund() {
   rarity = Rarity::Common;
   type = CardType::Spell;
   cost = 2;
-  desc = "A crackling bolt that jolts everything in a small circle and stops it in its tracks.";
+  desc = "A sharp flash that jolts everything in a small circle and leaves it reeling for a moment.";
   codename = "Brethmund";
   characs.Set(Characs::Radius, "2.5");
   characs.Set(Characs::StunDuration, "0.5 sec");

@@ -29,7 +29,7 @@ Drovell::Drovell() {
   rarity = Rarity::Rare;
   type = CardType::Spell;
   cost = 3;
-  desc = "A spinning gale that drags ground troops towards its centre and grinds at them while it lasts.";
+  desc = "A howling squall that batters ground troops for as long as it blows.";
   codename = "Drovell";
   characs.Set(Characs::Radius, "3.5");
   characs.Set(Characs::Target, "Ground");

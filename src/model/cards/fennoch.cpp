@@ -29,7 +29,7 @@ Fennoch::Fennoch() {
   rarity = Rarity::Rare;
   type = CardType::Spell;
   cost = 6;
-  desc = "A roaring ball of flame that crashes down on a small area and leaves little standing.";
+  desc = "A burst of searing heat that leaves little standing in a tight circle.";
   codename = "Fennoch";
   characs.Set(Characs::Radius, "2");
   characs.Set(Characs::Target, "Air & Ground");

@@ -29,7 +29,7 @@ Glimvar::Glimvar() {
   rarity = Rarity::Rare;
   type = CardType::Spell;
   cost = 4;
-  desc = "A flaming orb that rolls in from afar and scorches whatever it lands on.";
+  desc = "A shower of embers that settles over a small area and scorches what it finds.";
   codename = "Glimvar";
   characs.Set(Characs::Radius, "2.5");
   characs.Set(Characs::Target, "Air & Ground");

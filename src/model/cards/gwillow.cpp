@@ -31,7 +31,7 @@ Gwillow::Gwillow() {
   rarity = Rarity::Common;
   type = CardType::Troop;
   cost = 5;
-  desc = "A band of four rattling fighters who march in lockstep and swing together.";
+  desc = "A band of four fighters who march in lockstep and swing as one.";
   codename = "Gwillow";
   characs.Set(Characs::HitSpeed, "1.5 sec");
   characs.Set(Characs::Speed, "Medium(60)");

@@ -29,7 +29,7 @@ Ivrosk::Ivrosk() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 3;
-  desc = "A small drake that hovers above the fray and breathes short gouts of fire.";
+  desc = "A winged hunter that circles above the fray and strikes at anything within reach.";
   codename = "Ivrosk";
   characs.Set(Characs::HitSpeed, "1.5 sec");
   characs.Set(Characs::Speed, "Medium(60)");

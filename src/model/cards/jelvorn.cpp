@@ -29,7 +29,7 @@ Jelvorn::Jelvorn() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 4;
-  desc = "A quiet sapper who tunnels under the field and pops up right behind the enemy lines.";
+  desc = "A lone raider who takes the long way round: slow to arrive, hard-hitting once there.";
   codename = "Jelvorn";
   characs.Set(Characs::HitSpeed, "1.1 sec");
   characs.Set(Characs::Speed, "VeryFast(120)");

@@ -29,9 +29,7 @@ Morquel::Morquel() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 4;
-  desc =
-      "A rolling carriage that rumbles towards buildings and hits hard on its first charge. When it breaks, its crew "
-      "jumps out.";
+  desc = "A heavy charger that gathers speed on its way to a building and hits hardest with its opening blow.";
   codename = "Morquel";
   characs.Set(Characs::Speed, "Medium(60)");
   characs.Set(Characs::DeployTime, "1 sec");

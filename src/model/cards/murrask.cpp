@@ -31,7 +31,7 @@ Murrask::Murrask() {
   rarity = Rarity::Common;
   type = CardType::Spell;
   cost = 3;
-  desc = "A volley of arrows that darkens the sky and falls on a wide patch of ground.";
+  desc = "A rain of steel from above that falls across a wide patch of ground.";
   codename = "Murrask";
   characs.Set(Characs::Radius, "4");
   characs.Set(Characs::Target, "Air & Ground");

@@ -31,7 +31,7 @@ Orlisk::Orlisk() {
   rarity = Rarity::Common;
   type = CardType::Spell;
   cost = 2;
-  desc = "A splash of freezing water that chills a small circle and slows everything caught in it.";
+  desc = "A gust of bitter cold that chills a small circle and slows whatever it catches.";
   codename = "Orlisk";
   characs.Set(Characs::Radius, "2.5");
   characs.Set(Characs::OrvenneDuration, "2.5 sec");

@@ -29,7 +29,7 @@ Oskarn::Oskarn() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 9;
-  desc = "Three veteran crossbowmen who fight as one. Expensive to call, hard to stop.";
+  desc = "A trio of veteran marksmen who fight as one. Costly to call, hard to stop.";
   codename = "Oskarn";
   characs.Set(Characs::HitSpeed, "1.1 sec");
   characs.Set(Characs::Speed, "Medium(60)");

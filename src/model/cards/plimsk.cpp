@@ -29,7 +29,7 @@ Plimsk::Plimsk() {
   rarity = Rarity::Rare;
   type = CardType::Building;
   cost = 6;
-  desc = "A humming still that slowly distils raw elixir for as long as it stands.";
+  desc = "A humming contraption that works away quietly for as long as it stands.";
   codename = "Plimsk";
   characs.Set(Characs::ProductionSpeed, "8.5 sec");
   characs.Set(Characs::DeployTime, "1 sec");

@@ -29,7 +29,7 @@ Qualtheb::Qualtheb() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 3;
-  desc = "An old battering ram on wheels. It takes its time, but it always reaches the gate.";
+  desc = "A slow, stubborn brute that ignores the fighting and heads for the nearest wall.";
   codename = "Qualtheb";
   characs.Set(Characs::HitSpeed, "2 sec");
   characs.Set(Characs::Speed, "Slow(45)");

@@ -38,7 +38,7 @@ Rethmar::Rethmar() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 5;
-  desc = "A bright lens that focuses a beam on one target, growing hotter the longer it holds.";
+  desc = "A watchful sentinel of glowing crystal that guards its ground for a short while.";
   codename = "Rethmar";
   characs.Set(Characs::HitSpeed, "0.4 sec");
   characs.Set(Characs::DeployTime, "1 sec");

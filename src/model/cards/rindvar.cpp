@@ -29,7 +29,7 @@ Rindvar::Rindvar() {
   rarity = Rarity::Rare;
   type = CardType::Spell;
   cost = 1;
-  desc = "A gentle spirit that leaps onto the field, mends its friends and nips at its foes.";
+  desc = "A small spell of renewal that stings its foes and mends its friends.";
   codename = "Rindvar";
   characs.Set(Characs::Range, "2.5");
   characs.Set(Characs::Target, "Air & Ground");

@@ -31,7 +31,7 @@ Sarpenth::Sarpenth() {
   rarity = Rarity::Common;
   type = CardType::Troop;
   cost = 2;
-  desc = "Three volatile runners that sprint at the enemy and burst on contact.";
+  desc = "Three hot-headed sprinters who throw themselves into the fight without a second thought.";
   codename = "Sarpenth";
   characs.Set(Characs::Speed, "Very Fast(120)");
   characs.Set(Characs::DeployTime, "1 sec");

@@ -31,7 +31,7 @@ Stullik::Stullik() {
   rarity = Rarity::Common;
   type = CardType::Building;
   cost = 4;
-  desc = "A creaking catapult that hurls heavy shot over long distances but cannot see what stands at its feet.";
+  desc = "A creaking siege engine that strikes far across the field but struggles with anything close by.";
   codename = "Stullik";
   characs.Set(Characs::HitSpeed, "5 sec");
   characs.Set(Characs::DeployTime, "4 sec");

@@ -29,7 +29,7 @@ Tindrasc::Tindrasc() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 2;
-  desc = "A plodding powder keg on legs. It trudges to a tower and leaves a bang behind when it falls.";
+  desc = "A slow, thick-skinned wanderer that trudges to a tower and bursts when it falls.";
   codename = "Tindrasc";
   characs.Set(Characs::HitSpeed, "2.5 sec");
   characs.Set(Characs::Speed, "Slow(45)");

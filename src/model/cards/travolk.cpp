@@ -29,7 +29,7 @@ Travolk::Travolk() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 5;
-  desc = "A hooded caster who hurls bursting orbs of flame into the thick of the enemy.";
+  desc = "A hooded scholar whose spells burst among the enemy ranks.";
   codename = "Travolk";
   characs.Set(Characs::HitSpeed, "1.4 sec");
   characs.Set(Characs::Speed, "Medium(60)");

@@ -29,7 +29,7 @@ Trevask::Trevask() {
   rarity = Rarity::Rare;
   type = CardType::Building;
   cost = 4;
-  desc = "A rickety hut that keeps sending out runners until it falls apart.";
+  desc = "A smoky lodge that keeps sending fresh runners into the field until it crumbles.";
   codename = "Trevask";
   characs.Set(Characs::SpawnSpeed, "10 sec");
   characs.Set(Characs::Target, "Air & Ground");

@@ -29,7 +29,7 @@ Umbrick::Umbrick() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 4;
-  desc = "A towering brawler whose sweeping blows knock back everyone around him.";
+  desc = "A towering brawler whose wide swings catch everyone around him.";
   codename = "Umbrick";
   characs.Set(Characs::HitSpeed, "1.5 sec");
   characs.Set(Characs::Speed, "Medium(60)");

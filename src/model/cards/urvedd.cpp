@@ -31,7 +31,7 @@ Urvedd::Urvedd() {
   rarity = Rarity::Common;
   type = CardType::Spell;
   cost = 3;
-  desc = "A barrel flung onto the field that bursts open on landing and spills out a squad of shielded spearmen.";
+  desc = "A summoning sigil that calls a band of shielded spear-bearers to the spot where it lands.";
   codename = "Urvedd";
   characs.Set(Characs::DeployTime, "3 sec");
   characs.Set(Characs::Target, "Air & Ground");

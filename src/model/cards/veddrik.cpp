@@ -29,7 +29,7 @@ Veddrik::Veddrik() {
   rarity = Rarity::Rare;
   type = CardType::Building;
   cost = 3;
-  desc = "A cracked old crypt that coughs up a fresh skirmisher every few seconds.";
+  desc = "A weathered shrine that calls up a fresh skirmisher every few seconds.";
   codename = "Veddrik";
   characs.Set(Characs::SpawnSpeed, "2.9 sec");
   characs.Set(Characs::Target, "Ground");

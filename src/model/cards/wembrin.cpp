@@ -31,7 +31,7 @@ Wembrin::Wembrin() {
   rarity = Rarity::Common;
   type = CardType::Troop;
   cost = 3;
-  desc = "A grinning bomb-thrower whose fizzing parcels scatter whole crowds.";
+  desc = "A gleeful tinkerer whose crude contraptions scatter whole crowds.";
   codename = "Wembrin";
   characs.Set(Characs::HitSpeed, "1.9 sec");
   characs.Set(Characs::Speed, "Medium(60)");

@@ -31,7 +31,7 @@ Xandrel::Xandrel() {
   rarity = Rarity::Common;
   type = CardType::Troop;
   cost = 6;
-  desc = "A lumbering siege wagon that lobs stones at towers from afar. Slow to arrive, hard to ignore.";
+  desc = "A patient colossus that pounds enemy towers from well beyond their reach.";
   codename = "Xandrel";
   characs.Set(Characs::HitSpeed, "1.7 sec");
   characs.Set(Characs::Speed, "Slow(45)");

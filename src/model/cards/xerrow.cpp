@@ -29,7 +29,7 @@ Xerrow::Xerrow() {
   rarity = Rarity::Rare;
   type = CardType::Building;
   cost = 5;
-  desc = "A ramshackle camp of slingers that sends out a new pair at a steady pace.";
+  desc = "A ramshackle outpost that sends out a new pair of slingers at a steady pace.";
   codename = "Xerrow";
   characs.Set(Characs::SpawnSpeed, "4.9 sec");
   characs.Set(Characs::Target, "Air & Ground");

@@ -31,7 +31,7 @@ Yastrel::Yastrel() {
   rarity = Rarity::Common;
   type = CardType::Troop;
   cost = 1;
-  desc = "A chilly spirit that races ahead and bursts into frost, freezing whatever it touches for a moment.";
+  desc = "A quick little wisp of frost that flings itself at the nearest foe.";
   codename = "Yastrel";
   characs.Set(Characs::Speed, "Very Fast(120)");
   characs.Set(Characs::DeployTime, "1 sec");

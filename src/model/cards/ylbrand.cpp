@@ -29,7 +29,7 @@ Ylbrand::Ylbrand() {
   rarity = Rarity::Rare;
   type = CardType::Building;
   cost = 7;
-  desc = "A dark tomb that sends a rattling band of fighters into the field at long intervals.";
+  desc = "A fortified hall that sends a band of fighters into the field at long intervals.";
   codename = "Ylbrand";
   characs.Set(Characs::SpawnSpeed, "14 sec");
   characs.Set(Characs::Target, "Ground");

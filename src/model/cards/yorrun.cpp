@@ -29,7 +29,7 @@ Yorrun::Yorrun() {
   rarity = Rarity::Rare;
   type = CardType::Troop;
   cost = 4;
-  desc = "A reckless rider who ignores every foe and gallops straight for the nearest tower.";
+  desc = "A reckless charger who ignores every foe and heads straight for the nearest tower.";
   codename = "Yorrun";
   characs.Set(Characs::HitSpeed, "1.5 sec");
   characs.Set(Characs::Speed, "Very Fast(120)");

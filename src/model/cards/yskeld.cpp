@@ -31,7 +31,7 @@ Yskeld::Yskeld() {
   rarity = Rarity::Common;
   type = CardType::Troop;
   cost = 1;
-  desc = "A crackling spark that hurls itself at the enemy and discharges in a stunning flash.";
+  desc = "A tiny storm-sprite that hurls itself at the enemy in one dazzling burst.";
   codename = "Yskeld";
   characs.Set(Characs::StunDuration, "0.5 sec");
   characs.Set(Characs::Speed, "Very Fast(120)");

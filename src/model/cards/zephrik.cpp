@@ -29,7 +29,7 @@ Zephrik::Zephrik() {
   rarity = Rarity::Rare;
   type = CardType::Building;
   cost = 5;
-  desc = "A squat mortar that lobs shells far across the field and flattens anything clustered below.";
+  desc = "A squat stone bastion that punishes ground troops who bunch together beneath it.";
   codename = "Zephrik";
   characs.Set(Characs::HitSpeed, "1.6 sec");
   characs.Set(Characs::DeployTime, "1 sec");
