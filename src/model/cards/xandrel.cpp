@@ -35,7 +35,7 @@ Xandrel::Xandrel() {
   codename = "Xandrel";
   characs.Set(Characs::HitSpeed, "1.7 sec");
   characs.Set(Characs::Speed, "Slow(45)");
-  characs.Set(Characs::DeployTime, "1 sec");
+  characs.Set(Characs::DeployTime, "2 sec");
   characs.Set(Characs::Range, "6.5");
   characs.Set(Characs::Target, "Buildings");
   characs.Set(Characs::Count, "x1");

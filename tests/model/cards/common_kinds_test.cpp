@@ -278,6 +278,8 @@ TEST(CommonKinds, CharacteristicTextsStandAsStored) {
       {"Qorribel", Make<Qorribel>, Characs::Speed, "Fast(90)"},
       {"Nuvrath", Make<Nuvrath>, Characs::Range, "Melee: Long"},
       {"Stullik", Make<Stullik>, Characs::Range, "3-11"},
+      {"Xandrel", Make<Xandrel>, Characs::DeployTime, "2 sec"},
+      {"Stullik", Make<Stullik>, Characs::DeployTime, "4 sec"},
       {"Jaskorn", Make<Jaskorn>, Characs::Speed, "Very Fast(120)"},
       {"Yastrel", Make<Yastrel>, Characs::OrvenneDuration, "1.5 sec"},
       {"Runnagh", Make<Runnagh>, Characs::ZunmarkHitSpeed, "1.3 sec"},
