@@ -152,10 +152,7 @@ TEST(Catalogue, IdentityOfEveryKind) {
     EXPECT_EQ(card->upgrade, 1);
     EXPECT_EQ(card->dups, 0);
     EXPECT_FALSE(card->has);
-    // Kinds whose data is filled in carry a description.
-    if (k.rarity == Rarity::Common || k.rarity == Rarity::Rare || !card->stats.Empty()) {
-      EXPECT_FALSE(card->desc.empty());
-    }
+    EXPECT_FALSE(card->desc.empty());
   }
 }
 
