@@ -71,32 +71,13 @@ void PixelCanvas::Blend(int x, int y, Rgba c, float coverage) noexcept {
   d = (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-template <class Inside>
-void PixelCanvas::FillShape(float x0, float y0, float x1, float y1, Rgba c, Inside inside) {
-  const int ix0 = std::max(0, static_cast<int>(std::floor(x0)));
-  const int iy0 = std::max(0, static_cast<int>(std::floor(y0)));
-  const int ix1 = std::min(w_, static_cast<int>(std::ceil(x1)));
-  const int iy1 = std::min(h_, static_cast<int>(std::ceil(y1)));
-  for (int y = iy0; y < iy1; ++y) {
-    for (int x = ix0; x < ix1; ++x) {
-      int hits = 0;
-      for (int sy = 0; sy < 4; ++sy) {
-        for (int sx = 0; sx < 4; ++sx) {
-          if (inside(static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / 4, static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / 4)) ++hits;
-        }
-      }
-      if (hits > 0) Blend(x, y, c, static_cast<float>(hits) / 16.0f);
-    }
-  }
-}
-
 void PixelCanvas::Fill(Rgba c) {
   const std::uint32_t v = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
   std::fill(px_.begin(), px_.end(), v);
 }
 
 void PixelCanvas::FillRect(float x, float y, float w, float h, Rgba c) {
-  FillShape(x, y, x + w, y + h, c, [&](float px, float py) { return px >= x && px < x + w && py >= y && py < y + h; });
+  FillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, c);
 }
 
 void PixelCanvas::VerticalGradient(float x, float y, float w, float h, Rgba top, Rgba bottom, float radius) {
@@ -145,20 +126,43 @@ void PixelCanvas::StrokeCircle(float cx, float cy, float r, float thickness, Rgb
 
 void PixelCanvas::FillPolygon(const std::vector<std::pair<float, float>>& points, Rgba c) {
   if (points.size() < 3) return;
-  float x0 = points[0].first, x1 = x0, y0 = points[0].second, y1 = y0;
-  for (const auto& [px, py] : points) {
-    x0 = std::min(x0, px); x1 = std::max(x1, px);
-    y0 = std::min(y0, py); y1 = std::max(y1, py);
+  float y0 = points[0].second, y1 = y0;
+  for (const auto& p : points) {
+    y0 = std::min(y0, p.second);
+    y1 = std::max(y1, p.second);
   }
-  FillShape(x0, y0, x1 + 1, y1 + 1, c, [&](float px, float py) {
-    bool in = false;
-    for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-      const auto [xi, yi] = points[i];
-      const auto [xj, yj] = points[j];
-      if ((yi > py) != (yj > py) && px < (xj - xi) * (py - yi) / (yj - yi) + xi) in = !in;
+  // Scanlines, four per pixel row, with exact horizontal coverage of each span (even-odd rule).
+  std::vector<float> cover(static_cast<std::size_t>(w_) + 1);
+  std::vector<float> xs;
+  for (int y = std::max(0, static_cast<int>(std::floor(y0))); y < std::min(h_, static_cast<int>(std::ceil(y1)) + 1); ++y) {
+    std::fill(cover.begin(), cover.end(), 0.0f);
+    bool any = false;
+    for (int sub = 0; sub < 4; ++sub) {
+      const float sy = static_cast<float>(y) + (static_cast<float>(sub) + 0.5f) / 4;
+      xs.clear();
+      for (std::size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+        const auto [xi, yi] = points[i];
+        const auto [xj, yj] = points[j];
+        if ((yi > sy) != (yj > sy)) xs.push_back((xj - xi) * (sy - yi) / (yj - yi) + xi);
+      }
+      std::sort(xs.begin(), xs.end());
+      for (std::size_t k = 0; k + 1 < xs.size(); k += 2) {
+        const float a = std::clamp(xs[k], 0.0f, static_cast<float>(w_));
+        const float b = std::clamp(xs[k + 1], 0.0f, static_cast<float>(w_));
+        for (int px = static_cast<int>(a); px < w_ && static_cast<float>(px) < b; ++px) {
+          const float overlap = std::min(b, static_cast<float>(px + 1)) - std::max(a, static_cast<float>(px));
+          if (overlap > 0) {
+            cover[static_cast<std::size_t>(px)] += overlap / 4;
+            any = true;
+          }
+        }
+      }
     }
-    return in;
-  });
+    if (!any) continue;
+    for (int x = 0; x < w_; ++x) {
+      if (cover[static_cast<std::size_t>(x)] > 0) Blend(x, y, c, cover[static_cast<std::size_t>(x)]);
+    }
+  }
 }
 
 void PixelCanvas::FillStar(float cx, float cy, float outer, float inner, int points, float rotation, Rgba c) {

@@ -56,9 +56,6 @@ class PixelCanvas {
   [[nodiscard]] SDL_Surface* ToSurface() const;
 
  private:
-  // Coverage-sampled fill of a shape given by an inside test, over a bounding box.
-  template <class Inside>
-  void FillShape(float x0, float y0, float x1, float y1, Rgba c, Inside inside);
   void BlitText(SDL_Surface* glyphs, int left, int top, Rgba c, float scale);
 
   int w_;

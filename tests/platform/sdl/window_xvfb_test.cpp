@@ -1,0 +1,194 @@
+// The real window under an X display (Xvfb in CI): a real X pointer click on a chest button
+// opens the loot reveal. Skips when there is no display, no xdotool or no main scene yet.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+namespace chestsim {
+namespace {
+
+using Json = nlohmann::json;
+namespace fs = std::filesystem;
+
+// The app, driven through its stdin and stdout by `chestsim --script /dev/stdin`.
+class AppProcess {
+ public:
+  AppProcess(const std::vector<std::string>& args, bool withDisplay) {
+    int in[2], out[2], err[2];
+    if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return;
+    pid_ = fork();
+    if (pid_ == 0) {
+      dup2(in[0], 0);
+      dup2(out[1], 1);
+      dup2(err[1], 2);
+      for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+      if (!withDisplay) {
+        unsetenv("DISPLAY");
+        unsetenv("WAYLAND_DISPLAY");
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+      }
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      std::vector<char*> argv;
+      argv.push_back(const_cast<char*>(CHESTSIM_BINARY));
+      for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+      argv.push_back(nullptr);
+      execv(CHESTSIM_BINARY, argv.data());
+      _exit(127);
+    }
+    close(in[0]);
+    close(out[1]);
+    close(err[1]);
+    toApp_ = fdopen(in[1], "w");
+    fromApp_ = fdopen(out[0], "r");
+    errors_ = fdopen(err[0], "r");
+  }
+  ~AppProcess() {
+    if (toApp_ != nullptr) fclose(toApp_);
+    if (fromApp_ != nullptr) fclose(fromApp_);
+    if (errors_ != nullptr) fclose(errors_);
+    if (pid_ > 0 && status_ < 0) {
+      kill(pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+
+  // Sends one command and reads its one-line answer.
+  Json Ask(const std::string& command) {
+    std::fprintf(toApp_, "%s\n", command.c_str());
+    std::fflush(toApp_);
+    std::array<char, 1 << 20> line{};
+    if (std::fgets(line.data(), static_cast<int>(line.size()), fromApp_) == nullptr) return Json{{"ok", false}, {"error", "no answer"}};
+    return Json::parse(line.data(), nullptr, false);
+  }
+  int Finish() {
+    if (toApp_ != nullptr) {
+      fclose(toApp_);
+      toApp_ = nullptr;
+    }
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    return status_;
+  }
+  std::string Errors() {
+    std::string text;
+    std::array<char, 4096> buf{};
+    while (std::fgets(buf.data(), static_cast<int>(buf.size()), errors_) != nullptr) text += buf.data();
+    return text;
+  }
+  [[nodiscard]] bool Started() const noexcept { return pid_ > 0 && toApp_ != nullptr; }
+
+ private:
+  pid_t pid_ = -1;
+  int status_ = -1;
+  FILE* toApp_ = nullptr;
+  FILE* fromApp_ = nullptr;
+  FILE* errors_ = nullptr;
+};
+
+fs::path FreshDataDir(const char* name) {
+  const fs::path dir = fs::path(CHESTSIM_BUILD_DIR) / "test-data" / name;
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  return dir;
+}
+
+bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
+
+// Fraction of pixels that differ between two PNG files of the same size.
+double Difference(const fs::path& a, const fs::path& b) {
+  SDL_Surface* sa = IMG_Load(a.string().c_str());
+  SDL_Surface* sb = IMG_Load(b.string().c_str());
+  double diff = -1;
+  if (sa != nullptr && sb != nullptr && sa->w == sb->w && sa->h == sb->h) {
+    SDL_Surface* ca = SDL_ConvertSurfaceFormat(sa, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* cb = SDL_ConvertSurfaceFormat(sb, SDL_PIXELFORMAT_ARGB8888, 0);
+    long differing = 0;
+    for (int y = 0; y < ca->h; ++y) {
+      const auto* ra = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ca->pixels) + y * ca->pitch);
+      const auto* rb = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(cb->pixels) + y * cb->pitch);
+      for (int x = 0; x < ca->w; ++x) differing += ra[x] != rb[x] ? 1 : 0;
+    }
+    diff = static_cast<double>(differing) / static_cast<double>(ca->w * ca->h);
+    SDL_FreeSurface(ca);
+    SDL_FreeSurface(cb);
+  }
+  if (sa != nullptr) SDL_FreeSurface(sa);
+  if (sb != nullptr) SDL_FreeSurface(sb);
+  return diff;
+}
+
+TEST(WindowTest, WithoutDisplayTheAppNamesHeadlessAndExitsWithTwo) {
+  AppProcess app({"--data-dir", FreshDataDir("nodisplay").string()}, false);
+  ASSERT_TRUE(app.Started());
+  EXPECT_EQ(app.Finish(), 2);
+  const std::string errors = app.Errors();
+  EXPECT_NE(errors.find("--headless"), std::string::npos) << errors;
+  EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+}
+
+TEST(WindowTest, RealClickOnChestButtonOpensTheLootReveal) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("xvfb").string()}, true);
+  ASSERT_TRUE(app.Started());
+
+  Json answer = app.Ask("wait 5");
+  ASSERT_EQ(answer.value("ok", false), true) << answer.dump() << app.Errors();
+  answer = app.Ask("scene");
+  if (answer.value("scene", Json()).is_null() || answer["scene"] != "ZeraDurir") GTEST_SKIP() << "no main scene yet";
+
+  // A shown chest-kind button of the main screen.
+  std::string chest;
+  const Json dump = app.Ask("dump");
+  for (const auto& e : dump["elements"]) {
+    const std::string name = e["name"];
+    if (!e["button"].get<bool>() || !e["visible"].get<bool>()) continue;
+    for (const char* kind : {"Thrummen", "Brennit", "Dorvin", "Sabrant", "Hobrenn", "Wistrad"}) {
+      if (name.find(kind) != std::string::npos && name.find("Tracker") == std::string::npos) chest = name;
+    }
+    if (!chest.empty()) break;
+  }
+  if (chest.empty()) GTEST_SKIP() << "the main scene has no chest button";
+  answer = app.Ask("get StatsCanvas");
+  ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+  EXPECT_FALSE(answer["elements"][0]["visible"].get<bool>());
+
+  const fs::path mainShot = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-main.png";
+  const fs::path lootShot = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-loot.png";
+  ASSERT_TRUE(app.Ask("screenshot " + mainShot.string()).value("ok", false));
+  const Json where = app.Ask("locate " + chest);
+  ASSERT_TRUE(where.value("ok", false)) << where.dump();
+
+  // The click comes from the X server, while the app waits for a tap in real time.
+  const std::string click = "xdotool search --sync --onlyvisible --name '^chestsim$' mousemove --window %1 " +
+                            std::to_string(where["x"].get<int>()) + " " + std::to_string(where["y"].get<int>()) +
+                            " sleep 0.2 click 1 >/dev/null 2>&1 &";
+  ASSERT_EQ(std::system(("sleep 0.5; " + click).c_str()), 0);
+  answer = app.Ask("waittap 15");
+  ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+  EXPECT_EQ(answer["tapped"], chest);
+
+  answer = app.Ask("get StatsCanvas");
+  EXPECT_TRUE(answer["elements"][0]["visible"].get<bool>()) << "the loot overlay is up";
+  ASSERT_TRUE(app.Ask("frame 10").value("ok", false));
+  ASSERT_TRUE(app.Ask("screenshot " + lootShot.string()).value("ok", false));
+  EXPECT_GT(Difference(mainShot, lootShot), 0.05) << "the loot reveal changes the screen";
+
+  // A scripted tap is a pointer click too: the next tap on the overlay shows the next item.
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+}  // namespace
+}  // namespace chestsim
