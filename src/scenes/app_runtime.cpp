@@ -1,12 +1,11 @@
 #include "scenes/app_runtime.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "ads/ad_manager.h"
 #include "platform/headless/headless_sound_player.h"
 #include "platform/headless/headless_url_opener.h"
-#include "platform/memory_preference_store.h"
+#include "platform/sqlite_preference_store.h"
 #include "scenes/app_scenes.h"
 
 namespace chestsim {
@@ -20,23 +19,12 @@ SeedSource MakeSeeds(const std::optional<std::uint64_t>& seed) { return seed ? S
 }  // namespace
 
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dir) {
-  std::filesystem::create_directories(dir);
-  return std::make_unique<MemoryPreferenceStore>();
-}
-
-std::filesystem::path DefaultDataDir() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-    return std::filesystem::path(xdg) / "chestsim";
-  }
-  if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-    return std::filesystem::path(home) / ".local" / "share" / "chestsim";
-  }
-  return std::filesystem::current_path() / "chestsim-data";
+  return SqlitePreferenceStore::Open(dir);
 }
 
 AppRuntime::AppRuntime(AppOptions options)
     : options_(std::move(options)),
-      store_(OpenPreferenceStore(options_.dataDir.empty() ? DefaultDataDir() : options_.dataDir)),
+      store_(OpenPreferenceStore(options_.dataDir)),
       sprites_(options_.artDir),
       sound_(options_.makeSound ? options_.makeSound() : std::make_unique<HeadlessSoundPlayer>()),
       urls_(options_.makeUrls ? options_.makeUrls() : std::make_unique<HeadlessUrlOpener>()),

@@ -25,7 +25,8 @@
 namespace chestsim {
 
 struct AppOptions {
-  std::filesystem::path dataDir;       // directory of the preference store; created if absent
+  std::filesystem::path dataDir;       // directory of the preference store (created if absent);
+                                       // the store's default directory when empty
   std::optional<std::uint64_t> seed;   // run seed; the clock when empty
   std::filesystem::path artDir;        // sprite art root; empty: no art files
   // Backends inject their own; the headless ones when empty.
@@ -36,11 +37,9 @@ struct AppOptions {
   std::string firstScene;              // the main scene when empty
 };
 
-// The preference store kept in `dir`. Throws when it cannot be opened.
+// The preference store kept in `dir` (the default directory when empty). Throws StoreError when
+// it cannot be opened, for instance while another process holds it.
 std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path& dir);
-
-// The store's directory when none is given: $XDG_DATA_HOME/chestsim or ~/.local/share/chestsim.
-std::filesystem::path DefaultDataDir();
 
 class AppRuntime {
  public:
