@@ -289,6 +289,17 @@ TEST_F(SceneHostTest, AdEventsArriveBetweenFramesNotInsideTheCall) {
   EXPECT_EQ(events, (Log{std::string(kInterstitialLoaded)}));
 }
 
+TEST_F(SceneHostTest, AReplacedSceneReceivesNoMoreAdEvents) {
+  Load("A");
+  int calls = 0;
+  ads_.SetListener([&](std::string_view) { ++calls; });
+  ads_.LoadInterstitial();
+  Load("B");
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(ads_.InterstitialReady());
+}
+
 TEST_F(SceneHostTest, ABuilderThatFailsLeavesWhatItBuilt) {
   host_.RegisterScene("Broken", [](Scene& scene, SceneHost&) {
     scene.AddText("First", nullptr, Rect{});
