@@ -1,10 +1,10 @@
 // chestsim: entry point. Picks the backend and starts the app.
 //
-//   chestsim --headless [--script FILE] [--data-dir DIR] [--seed N]
+//   chestsim [--headless] [--script FILE] [--data-dir DIR] [--seed N]
 //
-// The headless driver reads one command per line from FILE or stdin and answers each with one
-// JSON line on stdout (docs/driver.md). Without --headless the window backend would start; until
-// it exists the headless driver runs on stdin.
+// Without options the app opens its window. With --headless the driver reads one command per
+// line from FILE or stdin and answers each with one JSON line on stdout (docs/driver.md); with
+// --script alone the same commands run against the window.
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -16,6 +16,9 @@
 #include <string_view>
 
 #include "platform/headless/driver.h"
+#ifdef CHESTSIM_HAS_WINDOW
+#include "platform/sdl/window_app.h"
+#endif
 
 namespace {
 
@@ -26,7 +29,7 @@ struct Args {
   std::optional<std::uint64_t> seed;
 };
 
-constexpr const char* kUsage = "usage: chestsim --headless [--script FILE] [--data-dir DIR] [--seed N]\n";
+constexpr const char* kUsage = "usage: chestsim [--headless] [--script FILE] [--data-dir DIR] [--seed N]\n";
 
 bool ParseArgs(int argc, char** argv, Args& args) {
   for (int i = 1; i < argc; ++i) {
@@ -55,10 +58,15 @@ bool ParseArgs(int argc, char** argv, Args& args) {
   return true;
 }
 
-int RunDriver(const Args& args) {
+chestsim::AppOptions MakeOptions(const Args& args) {
   chestsim::AppOptions options;
   if (args.dataDir) options.dataDir = *args.dataDir;
   options.seed = args.seed;
+  return options;
+}
+
+int RunDriver(const Args& args) {
+  chestsim::AppOptions options = MakeOptions(args);
 
   std::ifstream file;
   if (args.script) {
@@ -88,9 +96,13 @@ int main(int argc, char** argv) {
     std::fputs(kUsage, stderr);
     return 2;
   }
+#ifdef CHESTSIM_HAS_WINDOW
+  if (!args.headless) return chestsim::RunWindow(chestsim::WindowOptions{MakeOptions(args), args.script});
+#else
   if (!args.headless) {
-    std::fputs("chestsim: no window backend is available yet; running the headless driver on stdin\n", stderr);
+    std::fputs("chestsim: this build has no window; running the headless driver (--headless)\n", stderr);
   }
+#endif
   try {
     return RunDriver(args);
   } catch (const std::exception& e) {

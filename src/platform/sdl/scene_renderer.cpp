@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <vector>
 
 #include "platform/sdl/hit_test.h"
@@ -48,8 +47,8 @@ std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int 
 
 }  // namespace
 
-SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, std::string assetsDir)
-    : renderer_(renderer), fonts_(fonts), generator_(fonts), assetsDir_(std::move(assetsDir)) {}
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
+    : renderer_(renderer), fonts_(fonts), generator_(fonts) {}
 
 SceneRenderer::~SceneRenderer() {
   for (auto& [sprite, texture] : sprites_) {
@@ -92,11 +91,7 @@ SDL_Texture* SceneRenderer::Texture(const Sprite& sprite) {
   auto it = sprites_.find(&sprite);
   if (it != sprites_.end()) return it->second;
   SDL_Surface* surface = nullptr;
-  const std::filesystem::path file = std::filesystem::path(assetsDir_) / (sprite.Path() + ".png");
-  std::error_code ec;
-  if (!assetsDir_.empty() && sprite.Path().find("..") == std::string::npos && std::filesystem::is_regular_file(file, ec)) {
-    surface = IMG_Load(file.string().c_str());
-  }
+  if (!sprite.ArtFile().empty()) surface = IMG_Load(sprite.ArtFile().string().c_str());
   if (surface == nullptr) surface = generator_.Generate(sprite.Path());
   SDL_Texture* texture = nullptr;
   if (surface != nullptr) {

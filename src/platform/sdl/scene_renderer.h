@@ -28,7 +28,7 @@ inline constexpr Rect kInterstitialCloseRect{440, 40, 80, 80};
 
 class SceneRenderer {
  public:
-  SceneRenderer(SDL_Renderer* renderer, FontSet& fonts, std::string assetsDir);
+  SceneRenderer(SDL_Renderer* renderer, FontSet& fonts);
   ~SceneRenderer();
   SceneRenderer(const SceneRenderer&) = delete;
   SceneRenderer& operator=(const SceneRenderer&) = delete;
@@ -42,8 +42,8 @@ class SceneRenderer {
 
   void Draw(const Scene* scene, const AdView& ads);
 
-  // The texture for a picture: the PNG under the assets directory at the picture's path when
-  // there is one, else a generated picture. Made once per picture object.
+  // The texture for a picture: its art file when the library found one, else a generated
+  // picture. Made once per picture object.
   SDL_Texture* Texture(const Sprite& sprite);
 
  private:
@@ -65,7 +65,6 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   PictureGenerator generator_;
-  std::string assetsDir_;
   std::unordered_map<const Sprite*, SDL_Texture*> sprites_;
   std::unordered_map<std::string, TextEntry> texts_;
   std::uint64_t frame_ = 0;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <numbers>
 
 namespace chestsim {
@@ -127,7 +131,28 @@ std::vector<float> SynthesizeClip(std::string_view name, int sampleRate) {
   return s.out;
 }
 
+namespace {
+
+// Whether a sound server or a sound card is there to open; probing for one that is not there
+// makes the audio libraries print errors, and the app should stay quiet and silent instead.
+bool AudioAvailable() {
+  if (const char* asked = std::getenv("SDL_AUDIODRIVER"); asked != nullptr && *asked != '\0') return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime != nullptr && *runtime != '\0') {
+    std::error_code ec;
+    for (const char* socket : {"pulse/native", "pipewire-0"}) {
+      if (std::filesystem::exists(std::filesystem::path(runtime) / socket, ec)) return true;
+    }
+  }
+  std::ifstream cards("/proc/asound/cards");
+  std::string first;
+  if (!cards || !std::getline(cards, first)) return false;
+  return first.find("no soundcards") == std::string::npos;
+}
+
+}  // namespace
+
 SdlSoundPlayer::SdlSoundPlayer() {
+  if (!AudioAvailable()) return;
   if (SDL_WasInit(SDL_INIT_AUDIO) == 0) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
     ownsAudio_ = true;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <fstream>
@@ -142,10 +143,30 @@ class WindowShell {
   double lastInput_ = 0;
 };
 
+// Whether the environment names a display server (or asks SDL for a driver explicitly).
+bool DisplayNamed() {
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return true;
+  }
+  return false;
+}
+
 std::unique_ptr<WindowShell> WindowShell::Open(std::string& why) {
+  if (!DisplayNamed()) {
+    why = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || SDL_GetNumVideoDisplays() < 1) {
     why = SDL_GetError();
+    return nullptr;
+  }
+  // SDL falls back to drivers that show nothing; those count as no display unless asked for.
+  const std::string_view driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy" || driver == "evdev") && (asked == nullptr || driver != asked)) {
+    why = "no display";
     return nullptr;
   }
   IMG_Init(IMG_INIT_PNG);
@@ -170,7 +191,7 @@ std::unique_ptr<WindowShell> WindowShell::Open(std::string& why) {
     return nullptr;
   }
   shell->fonts_ = std::make_unique<FontSet>();
-  shell->painter_ = std::make_unique<SceneRenderer>(shell->renderer_, *shell->fonts_, "");
+  shell->painter_ = std::make_unique<SceneRenderer>(shell->renderer_, *shell->fonts_);
   shell->UpdateOutputSize();
   // The icon: the generated picture of a chest.
   PictureGenerator icons(*shell->fonts_);
@@ -358,6 +379,7 @@ bool WindowShell::Screenshot(const std::string& file, std::string& error) {
 }
 
 AppOptions WithWindowServices(AppOptions options) {
+  if (options.artDir.empty()) options.artDir = CHESTSIM_ASSETS_DIR;
   options.makeSound = [] { return std::make_unique<SdlSoundPlayer>(); };
   options.makeUrls = [] { return std::make_unique<SdlUrlOpener>(); };
   return options;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL_image.h>
+
 #include <cstdint>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -18,7 +21,7 @@ class SceneRendererTest : public ::testing::Test {
   SceneRendererTest() : scene("test") {
     surface = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer = SDL_CreateSoftwareRenderer(surface);
-    painter = std::make_unique<SceneRenderer>(renderer, fonts, "");
+    painter = std::make_unique<SceneRenderer>(renderer, fonts);
     painter->SetOutputSize(540, 960);
     root = &scene.AddPanel("Root", nullptr, Rect{0, 0, 540, 960});
   }
@@ -154,6 +157,29 @@ TEST_F(SceneRendererTest, SamePictureObjectSharesOneTexture) {
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 160);
   EXPECT_EQ(h, 200);
+}
+
+TEST_F(SceneRendererTest, ArtFileWinsOverTheGeneratedPicture) {
+  const std::filesystem::path artRoot = std::filesystem::temp_directory_path() / "chestsim-art-test";
+  std::filesystem::create_directories(artRoot / "Sprites");
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 6, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(art, nullptr, 0xFFFF0000u);
+  ASSERT_EQ(IMG_SavePNG(art, (artRoot / "Sprites/CardList.png").string().c_str()), 0);
+  SDL_FreeSurface(art);
+
+  SpriteLibrary sprites(artRoot);
+  int w = 0, h = 0;
+  SDL_QueryTexture(painter->Texture(*sprites.Load("Sprites/CardList")), nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 6);
+  EXPECT_EQ(h, 4);
+  SDL_QueryTexture(painter->Texture(*sprites.Load("Sprites/green")), nullptr, nullptr, &w, &h);
+  EXPECT_EQ(w, 256) << "a path without art file is generated";
+
+  UiImage& image = scene.AddImage("Slot", this->root, Rect{0, 0, 100, 100}, 1);
+  image.SetSprite(sprites.Load("Sprites/CardList"));
+  Draw();
+  EXPECT_TRUE(IsRed(50, 50));
+  std::filesystem::remove_all(artRoot);
 }
 
 }  // namespace

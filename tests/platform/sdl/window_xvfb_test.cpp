@@ -35,7 +35,7 @@ class AppProcess {
       if (!withDisplay) {
         unsetenv("DISPLAY");
         unsetenv("WAYLAND_DISPLAY");
-        setenv("SDL_VIDEODRIVER", "x11", 1);
+        unsetenv("SDL_VIDEODRIVER");
       }
       setenv("SDL_AUDIODRIVER", "dummy", 1);
       std::vector<char*> argv;
