@@ -1,9 +1,101 @@
 // chestsim: entry point. Picks the backend and starts the app.
+//
+//   chestsim --headless [--script FILE] [--data-dir DIR] [--seed N]
+//
+// The headless driver reads one command per line from FILE or stdin and answers each with one
+// JSON line on stdout (docs/driver.md). Without --headless the window backend would start; until
+// it exists the headless driver runs on stdin.
+#include <charconv>
+#include <cstdint>
 #include <cstdio>
+#include <exception>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/headless/driver.h"
+
+namespace {
+
+struct Args {
+  bool headless = false;
+  std::optional<std::string> script;
+  std::optional<std::string> dataDir;
+  std::optional<std::uint64_t> seed;
+};
+
+constexpr const char* kUsage = "usage: chestsim --headless [--script FILE] [--data-dir DIR] [--seed N]\n";
+
+bool ParseArgs(int argc, char** argv, Args& args) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--headless") {
+      args.headless = true;
+    } else if (arg == "--script" && hasValue) {
+      args.script = argv[++i];
+    } else if (arg == "--data-dir" && hasValue) {
+      args.dataDir = argv[++i];
+    } else if (arg == "--seed" && hasValue) {
+      const std::string_view text = argv[++i];
+      std::uint64_t seed = 0;
+      const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), seed);
+      if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) {
+        std::fprintf(stderr, "chestsim: --seed needs a non-negative integer, got '%s'\n", argv[i]);
+        return false;
+      }
+      args.seed = seed;
+    } else {
+      std::fprintf(stderr, "chestsim: unknown or incomplete option '%s'\n", argv[i]);
+      return false;
+    }
+  }
+  return true;
+}
+
+int RunDriver(const Args& args) {
+  chestsim::AppOptions options;
+  if (args.dataDir) options.dataDir = *args.dataDir;
+  options.seed = args.seed;
+
+  std::ifstream file;
+  if (args.script) {
+    file.open(*args.script);
+    if (!file) {
+      std::fprintf(stderr, "chestsim: cannot read script '%s'\n", args.script->c_str());
+      return 1;
+    }
+  }
+  std::istream& in = args.script ? static_cast<std::istream&>(file) : std::cin;
+
+  chestsim::Driver driver(std::move(options));
+  std::string line;
+  while (!driver.Quit() && std::getline(in, line)) {
+    const std::string answer = driver.Execute(line);
+    if (answer.empty()) continue;
+    std::cout << answer << '\n' << std::flush;
+  }
+  return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  (void)argc;
-  (void)argv;
-  std::fputs("chestsim: nothing to run yet\n", stderr);
-  return 0;
+  Args args;
+  if (!ParseArgs(argc, argv, args)) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  if (!args.headless) {
+    std::fputs("chestsim: no window backend is available yet; running the headless driver on stdin\n", stderr);
+  }
+  try {
+    return RunDriver(args);
+  } catch (const std::exception& e) {
+    // The app could not start (for instance the store is held by another process).
+    std::fprintf(stderr, "chestsim: %s\n", e.what());
+    return 1;
+  }
 }

@@ -1,7 +1,7 @@
 // AdService: the advertising service (banner, interstitial, rewarded video).
 //
-// Events are reported by name ("OnAdLoaded", "OnAdClosed", "OnUserEarnedReward", ...) to the
-// listener, on the main thread between frames, never from inside the call that caused them.
+// Events are reported by name to the listener, on the main thread between frames (from Tick,
+// which the scene host calls once per frame), never from inside the call that caused them.
 #pragma once
 
 #include <functional>
@@ -11,6 +11,18 @@
 namespace chestsim {
 
 enum class BannerPosition { Top, Bottom };
+
+// Event names. The rewarded video reports kRewardedLoaded, kRewardedFailedToLoad,
+// kRewardedOpened, kRewardEarned (the viewer has earned the reward) and kRewardedClosed; the
+// interstitial reports kInterstitialLoaded, kInterstitialOpened and kInterstitialClosed.
+inline constexpr std::string_view kRewardedLoaded = "OnAdLoaded";
+inline constexpr std::string_view kRewardedFailedToLoad = "OnAdFailedToLoad";
+inline constexpr std::string_view kRewardedOpened = "OnAdOpening";
+inline constexpr std::string_view kRewardEarned = "OnUserEarnedReward";
+inline constexpr std::string_view kRewardedClosed = "OnAdClosed";
+inline constexpr std::string_view kInterstitialLoaded = "OnInterstitialLoaded";
+inline constexpr std::string_view kInterstitialOpened = "OnInterstitialOpened";
+inline constexpr std::string_view kInterstitialClosed = "OnInterstitialClosed";
 
 class AdService {
  public:
@@ -28,8 +40,12 @@ class AdService {
   [[nodiscard]] virtual bool RewardedReady() const = 0;
   virtual void ShowRewarded() = 0;
 
-  // Receives the service's events; one listener at a time.
+  // Receives the service's events; one listener at a time (an empty one clears it).
   virtual void SetListener(Listener listener) = 0;
+
+  // Called by the scene host once per frame, between frames: completes due loads and delivers
+  // the events raised since the last tick.
+  virtual void Tick() {}
 };
 
 }  // namespace chestsim

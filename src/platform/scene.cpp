@@ -47,6 +47,17 @@ Component& Scene::AddComponent(std::unique_ptr<Component> component) {
   return *components_.back();
 }
 
+std::unique_ptr<Component> Scene::ReleaseComponent(const Component& component) {
+  for (auto it = components_.begin(); it != components_.end(); ++it) {
+    if (it->get() == &component) {
+      std::unique_ptr<Component> owned = std::move(*it);
+      components_.erase(it);
+      return owned;
+    }
+  }
+  return nullptr;
+}
+
 Rect Scene::AbsoluteRect(const UiElement& element) {
   Rect r = element.rect;
   for (const UiElement* p = element.Parent(); p != nullptr; p = p->Parent()) {

@@ -55,6 +55,9 @@ class Scene {
   [[nodiscard]] const SoundClip& Clip(std::string_view name) const;  // throws MissingElement
 
   Component& AddComponent(std::unique_ptr<Component> component);
+  // Hands a component over to the caller (the host, when it becomes persistent); null when the
+  // scene does not hold it.
+  std::unique_ptr<Component> ReleaseComponent(const Component& component);
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const noexcept { return components_; }
 
   // Absolute canvas rectangle of an element (parents' origins added, scrolled panels applied).

@@ -2,18 +2,24 @@
 //
 // - Scenes are registered by name with a builder that creates their elements and components.
 // - LoadScene takes effect after the calling dispatch returns; the old scene is destroyed,
-//   persistent components (AddPersistent) survive.
-// - Each component's Start runs once before its first frame; Update runs every frame.
-// - Routines: delayed steps whose waits are measured in frame time.
-// - Every dispatch (a handler, a Start, a frame's Update, a routine step) runs inside a
-//   failure boundary: an exception ends that dispatch only, what it changed stays, nothing is
-//   printed. After a dispatch that wrote to the preference store, the host commits it.
+//   persistent components (AddPersistent, MakePersistent) survive. The ad service's listener
+//   is cleared with the old scene, so no event reaches a destroyed scene's objects.
+// - Each component's Start runs once before its first frame (persistent components first, then
+//   the scene's, in the order added); Update runs every frame.
+// - Routines: delayed steps whose waits are measured in frame time. A step runs in a later frame
+//   than the one in which its wait began, and a routine runs at most one step per frame. A
+//   routine goes with the scene unless its owner is a persistent component.
+// - Every dispatch (a handler, a Start, an Update, a routine step, the ad service's tick) runs
+//   inside a failure boundary: a std::exception ends that dispatch only, what it changed stays,
+//   nothing is printed. After a dispatch that wrote to the preference store, the host commits it.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/component.h"
@@ -31,6 +37,12 @@ struct RoutineStep {
   std::function<void()> action;
 };
 
+enum class TapResult {
+  Refused,  // no such element, no button, or not effectively shown; nothing ran
+  Handled,  // the handler ran to its end
+  Failed,   // the handler ended by a failure (caught by the boundary)
+};
+
 class SceneHost {
  public:
   explicit SceneHost(Services services);
@@ -41,35 +53,53 @@ class SceneHost {
   [[nodiscard]] Services& GetServices() noexcept { return services_; }
 
   void RegisterScene(std::string name, SceneBuilder build);
-  // Requests a scene load; applied by ApplyPending (the host calls it after each dispatch).
+  [[nodiscard]] bool HasScene(std::string_view name) const;
+  // Requests a scene load; applied by ApplyPending once the current dispatch has returned.
+  // Throws std::invalid_argument for a name that is not registered.
   void LoadScene(std::string name);
-  // Applies a pending scene load, if any. Returns whether a scene was loaded.
+  // Applies a pending scene load, if any, and runs the new scene's Starts. Does nothing while a
+  // dispatch is running. Returns whether a scene was loaded.
   bool ApplyPending();
   // The current scene, or null before the first load.
   [[nodiscard]] Scene* Current() noexcept { return current_.get(); }
 
   // Keeps a component alive across scene loads (its Start still runs before its first frame).
   Component& AddPersistent(std::unique_ptr<Component> component);
+  // Moves a component of the current scene into the persistent set; no-op when it is already
+  // persistent. Throws std::logic_error for a component the host does not hold.
+  void MakePersistent(Component& component);
+  [[nodiscard]] bool IsPersistent(const Component& component) const noexcept;
 
-  // Runs one frame: pending Starts, then every Update, then due routine steps, then ApplyPending.
+  // Runs one frame: the ad service's tick, pending Starts, every Update, due routine steps,
+  // then ApplyPending.
   void Frame(float dt);
-  [[nodiscard]] float Time() const noexcept { return time_; }
+  // Frame time elapsed so far, in seconds.
+  [[nodiscard]] double Time() const noexcept { return time_; }
+  [[nodiscard]] std::uint64_t FrameCount() const noexcept { return frames_; }
 
-  // Starts a routine; its steps run in order as frame time passes.
-  void StartRoutine(std::vector<RoutineStep> steps);
+  // Starts a routine; its steps run in order as frame time passes. The routine belongs to
+  // `owner` when given (and survives scene loads if the owner is persistent), else to the scene.
+  void StartRoutine(std::vector<RoutineStep> steps, const Component* owner = nullptr);
+  [[nodiscard]] std::size_t RoutineCount() const noexcept { return routines_.size(); }
 
-  // Calls the button handler of an effectively shown element, inside the failure boundary,
-  // then applies a pending scene load. Returns false (with a reason) when the element does not
-  // exist, carries no button or is not effectively shown.
-  bool Tap(std::string_view elementName, std::string* why = nullptr);
+  // Calls the button handler of an effectively shown element of the current scene, inside the
+  // failure boundary, then applies a pending scene load. On Refused, `why` gets the reason.
+  TapResult Tap(std::string_view elementName, std::string* why = nullptr);
 
   // Runs one dispatch inside the failure boundary; commits the store if it was written.
   // Returns false when the dispatch failed.
   bool Dispatch(const std::function<void()>& work);
 
+  // Failures caught by the boundary so far, and the message of the last one (for tests).
+  [[nodiscard]] int FailureCount() const noexcept { return failures_; }
+  [[nodiscard]] const std::string& LastFailure() const noexcept { return lastFailure_; }
+
  private:
   struct Routine;
   void StartPending();
+  void RunRoutines();
+  void DestroyScene();
+  [[nodiscard]] std::vector<Component*> LiveComponents() const;
 
   Services services_;
   std::vector<std::pair<std::string, SceneBuilder>> builders_;
@@ -77,9 +107,17 @@ class SceneHost {
   std::string pending_;
   bool hasPending_ = false;
   std::vector<std::unique_ptr<Component>> persistent_;
-  std::vector<Component*> started_;
+  std::unordered_set<const Component*> started_;
   std::vector<std::unique_ptr<Routine>> routines_;
-  float time_ = 0;
+  double time_ = 0;
+  std::uint64_t frames_ = 0;
+  int dispatchDepth_ = 0;
+  int failures_ = 0;
+  std::string lastFailure_;
 };
+
+// Wires a button to a handler with no argument, or with one constant int.
+void BindButton(UiElement& element, std::function<void()> handler);
+void BindButton(UiElement& element, std::function<void(int)> handler, int argument);
 
 }  // namespace chestsim

@@ -8,12 +8,13 @@
 #include "controller/chest_opener.h"
 #include "platform/scene.h"
 #include "platform/services.h"
+#include "scenes/app_scenes.h"
 
 namespace chestsim {
 
 class SceneHost;
 
-inline constexpr std::string_view kMainSceneName = "ZeraDurir";
+inline constexpr std::string_view kMainSceneName = kMainScene;
 
 // Builds the scene into `scene` and returns its controller (owned by the scene). Throws
 // std::logic_error when a controller field is left unassigned, a button has no handler, or a

@@ -8,18 +8,17 @@
 #include <string>
 
 #include "model/cards/card_kinds.h"
+#include "model/cards/kind_helpers.h"
 
 namespace chestsim {
 namespace {
 
-template <class T>
-std::unique_ptr<Card> Make() {
-  return std::make_unique<T>();
-}
+using testing::Factory;
+using testing::Make;
 
 struct Kind {
   CardName member;
-  std::unique_ptr<Card> (*make)();
+  Factory make;
   Rarity rarity;
   CardType type;
   std::int32_t cost;
@@ -169,8 +168,7 @@ TEST(Catalogue, ReplayEqualsPermittedUpgrades) {
         played->Upgrade();
         ASSERT_EQ(played->dups, before - needed);
       }
-      auto replayed = k.make();
-      for (std::int32_t step = 1; step < level; ++step) replayed->Upgrade();
+      const auto replayed = testing::AtLevel(k.make, level);
       ASSERT_EQ(played->upgrade, level);
       ASSERT_EQ(replayed->upgrade, level);
       EXPECT_EQ(replayed->stats, played->stats) << "at level " << level;

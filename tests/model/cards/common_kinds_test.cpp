@@ -2,50 +2,27 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/cards/card_kinds.h"
+#include "model/cards/kind_helpers.h"
 #include "model/cards/level_rule.h"
 
 namespace chestsim {
 namespace {
 
 using testing::AddSeries;
-using testing::CrossCheck;
+using testing::AtLevel;
+using testing::CellCase;
+using testing::CharacKeys;
+using testing::CrossCase;
 using testing::Exceptions;
-
-template <class T>
-std::unique_ptr<Card> Make() {
-  return std::make_unique<T>();
-}
-
-// A new card stepped up to `level` by replaying the level step.
-std::unique_ptr<Card> AtLevel(std::unique_ptr<Card> (*make)(), std::int32_t level) {
-  auto card = make();
-  while (card->upgrade < level) card->Upgrade();
-  return card;
-}
-
-std::vector<Stats> StatKeys(const Card& card) {
-  std::vector<Stats> keys;
-  for (const auto& [k, v] : card.stats) keys.push_back(k);
-  return keys;
-}
-
-std::vector<Characs> CharacKeys(const Card& card) {
-  std::vector<Characs> keys;
-  for (const auto& [k, v] : card.characs) keys.push_back(k);
-  return keys;
-}
-
-struct CrossCase {
-  const char* name;
-  std::unique_ptr<Card> (*make)();
-  std::function<void(Exceptions&)> cells;
-};
+using testing::Factory;
+using testing::Make;
+using testing::StatKeys;
+using testing::TextCase;
 
 // The cells where a kind departs from the level rule, transcribed from the kinds' data.
 const CrossCase kCrossCases[] = {
@@ -141,24 +118,11 @@ const CrossCase kCrossCases[] = {
 
 TEST(CommonKinds, FollowTheLevelRuleExceptTheirListedCells) {
   ASSERT_EQ(std::size(kCrossCases), 28u);
-  for (const CrossCase& c : kCrossCases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_EQ(c.make()->rarity, Rarity::Common);
-    Exceptions ex;
-    if (c.cells) c.cells(ex);
-    CrossCheck(c.make, ex);
-  }
+  testing::CheckCrossCases(kCrossCases, Rarity::Common);
 }
 
 TEST(CommonKinds, ParticularCells) {
-  struct Case {
-    const char* name;
-    std::unique_ptr<Card> (*make)();
-    std::int32_t level;
-    Stats stat;
-    std::int32_t value;
-  };
-  const Case cases[] = {
+  const CellCase cases[] = {
       {"Frundel", Make<Frundel>, 1, Stats::HP, 660},
       {"Frundel", Make<Frundel>, 1, Stats::Damage, 75},
       {"Frundel", Make<Frundel>, 1, Stats::DPS, 68},
@@ -185,10 +149,7 @@ TEST(CommonKinds, ParticularCells) {
       {"Nuvrath", Make<Nuvrath>, 1, Stats::DPS, 37},
       {"Savrenth", Make<Savrenth>, 1, Stats::DPS, 40},
   };
-  for (const Case& c : cases) {
-    const auto card = AtLevel(c.make, c.level);
-    EXPECT_EQ(card->stats.At(c.stat), c.value) << c.name << " " << ToString(c.stat) << " at level " << c.level;
-  }
+  testing::CheckCells(cases);
 }
 
 TEST(CommonKinds, FirstStepReturnsTheBaseExperience) {
@@ -242,7 +203,7 @@ TEST(CommonKinds, KindsSharingAUnitShareItsValues) {
 TEST(CommonKinds, KeysAKindLacks) {
   struct Case {
     const char* name;
-    std::unique_ptr<Card> (*make)();
+    Factory make;
     std::vector<Stats> noStats;
     std::vector<Characs> noCharacs;
   };
@@ -264,13 +225,7 @@ TEST(CommonKinds, KeysAKindLacks) {
 }
 
 TEST(CommonKinds, CharacteristicTextsStandAsStored) {
-  struct Case {
-    const char* name;
-    std::unique_ptr<Card> (*make)();
-    Characs key;
-    const char* text;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {"Savrenth", Make<Savrenth>, Characs::Speed, "Fast (90)"},
       {"Tolmiric", Make<Tolmiric>, Characs::Speed, "Fast (90)"},
       {"Esklar", Make<Esklar>, Characs::Speed, "Fast(90)"},
@@ -284,7 +239,7 @@ TEST(CommonKinds, CharacteristicTextsStandAsStored) {
       {"Yastrel", Make<Yastrel>, Characs::OrvenneDuration, "1.5 sec"},
       {"Runnagh", Make<Runnagh>, Characs::ZunmarkHitSpeed, "1.3 sec"},
   };
-  for (const Case& c : cases) {
+  for (const TextCase& c : cases) {
     auto card = c.make();
     EXPECT_EQ(card->characs.At(c.key), c.text) << c.name;
     card->Upgrade();

@@ -3,37 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "model/cards/card_kinds.h"
+#include "model/cards/kind_helpers.h"
 #include "model/cards/level_rule.h"
 
 namespace chestsim {
 namespace {
 
 using testing::AddSeries;
-using testing::CrossCheck;
+using testing::AtLevel;
+using testing::CellCase;
+using testing::CharacKeys;
+using testing::CrossCase;
 using testing::Exceptions;
-
-template <class T>
-std::unique_ptr<Card> Make() {
-  return std::make_unique<T>();
-}
-
-std::unique_ptr<Card> AtLevel(std::unique_ptr<Card> (*make)(), std::int32_t level) {
-  auto card = make();
-  while (card->upgrade < level) card->Upgrade();
-  return card;
-}
-
-struct CrossCase {
-  const char* name;
-  std::unique_ptr<Card> (*make)();
-  std::function<void(Exceptions&)> cells;
-};
+using testing::Factory;
+using testing::Make;
+using testing::TextCase;
 
 // The cells where a kind departs from the level rule, transcribed from the kinds' data.
 const CrossCase kCrossCases[] = {
@@ -110,20 +99,14 @@ const CrossCase kCrossCases[] = {
 
 TEST(RareKinds, FollowTheLevelRuleExceptTheirListedCells) {
   ASSERT_EQ(std::size(kCrossCases), 28u);
-  for (const CrossCase& c : kCrossCases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_EQ(c.make()->rarity, Rarity::Rare);
-    Exceptions ex;
-    if (c.cells) c.cells(ex);
-    CrossCheck(c.make, ex);
-  }
+  testing::CheckCrossCases(kCrossCases, Rarity::Rare);
 }
 
 // The five kinds with a level stat start it at 3 and raise it by one a step: L + 2 at level L.
 TEST(RareKinds, LevelStatsRiseByOneAStep) {
   struct Case {
     const char* name;
-    std::unique_ptr<Card> (*make)();
+    Factory make;
     Stats stat;
   };
   const Case cases[] = {
@@ -142,14 +125,7 @@ TEST(RareKinds, LevelStatsRiseByOneAStep) {
 }
 
 TEST(RareKinds, ParticularCells) {
-  struct Case {
-    const char* name;
-    std::unique_ptr<Card> (*make)();
-    std::int32_t level;
-    Stats stat;
-    std::int32_t value;
-  };
-  const Case cases[] = {
+  const CellCase cases[] = {
       {"Rusvald", Make<Rusvald>, 3, Stats::DPS, 216},
       {"Rusvald", Make<Rusvald>, 4, Stats::DPS, 240},
       {"Ylbrand", Make<Ylbrand>, 2, Stats::HP, 1100},
@@ -166,10 +142,7 @@ TEST(RareKinds, ParticularCells) {
       {"Rethmar", Make<Rethmar>, 11, Stats::Damage, 51},
       {"Rethmar", Make<Rethmar>, 11, Stats::DPS, 127},
   };
-  for (const Case& c : cases) {
-    const auto card = AtLevel(c.make, c.level);
-    EXPECT_EQ(card->stats.At(c.stat), c.value) << c.name << " " << ToString(c.stat) << " at level " << c.level;
-  }
+  testing::CheckCells(cases);
 }
 
 TEST(RareKinds, KelvarnDamageEqualsDpsAtEveryLevel) {
@@ -197,17 +170,13 @@ TEST(RareKinds, PlimskHasOneStatAndThreeCharacteristics) {
   Plimsk card;
   ASSERT_EQ(card.stats.Size(), 1u);
   EXPECT_EQ(card.stats.EntryAt(0), (std::pair<Stats, std::int32_t>{Stats::HP, 580}));
-  std::vector<Characs> keys;
-  for (const auto& [k, v] : card.characs) keys.push_back(k);
-  EXPECT_EQ(keys, (std::vector<Characs>{Characs::ProductionSpeed, Characs::DeployTime, Characs::Lifetime}));
+  EXPECT_EQ(CharacKeys(card), (std::vector<Characs>{Characs::ProductionSpeed, Characs::DeployTime, Characs::Lifetime}));
   EXPECT_EQ(card.characs.At(Characs::Lifetime), "1 min 10 sec");
 }
 
 TEST(RareKinds, InsertionOrderIsTheDisplayOrder) {
   const auto trevask = AtLevel(Make<Trevask>, 11);
-  std::vector<Characs> characs;
-  for (const auto& [k, v] : trevask->characs) characs.push_back(k);
-  EXPECT_EQ(characs,
+  EXPECT_EQ(CharacKeys(*trevask),
             (std::vector<Characs>{Characs::SpawnSpeed, Characs::Target, Characs::DeployTime, Characs::Lifetime}));
 
   const auto chessik = Make<Chessik>();
@@ -227,13 +196,7 @@ TEST(RareKinds, InsertionOrderIsTheDisplayOrder) {
 }
 
 TEST(RareKinds, CharacteristicTextsStandAsStored) {
-  struct Case {
-    const char* name;
-    std::unique_ptr<Card> (*make)();
-    Characs key;
-    const char* text;
-  };
-  const Case cases[] = {
+  const TextCase cases[] = {
       {"Yorrun", Make<Yorrun>, Characs::Speed, "Very Fast(120)"},
       {"Jelvorn", Make<Jelvorn>, Characs::Speed, "VeryFast(120)"},
       {"Mordrun", Make<Mordrun>, Characs::Speed, "VeryFast(120)"},
@@ -243,7 +206,7 @@ TEST(RareKinds, CharacteristicTextsStandAsStored) {
       {"Qualtheb", Make<Qualtheb>, Characs::Range, "0.75"},
       {"Chessik", Make<Chessik>, Characs::StunDuration, "0.5 sec"},
   };
-  for (const Case& c : cases) EXPECT_EQ(c.make()->characs.At(c.key), c.text) << c.name;
+  for (const TextCase& c : cases) EXPECT_EQ(c.make()->characs.At(c.key), c.text) << c.name;
 }
 
 // Rethmar shows Damage and DPS as a range: the value, then the maximum of the current level.

@@ -1,0 +1,130 @@
+#include "platform/simulated_ad_service.h"
+
+#include <utility>
+
+namespace chestsim {
+
+namespace {
+const char* Flag(bool b) { return b ? "true" : "false"; }
+}  // namespace
+
+void SimulatedAdService::Queue(std::string_view event) { events_.emplace_back(event); }
+
+void SimulatedAdService::Load(Slot& slot) {
+  // A ready advert stays ready and a pending load keeps its time; under Never nothing starts.
+  if (slot.ready || slot.loadTicksLeft > 0 || slot.mode == Mode::Never) return;
+  slot.loadTicksLeft = loadTicks_;
+}
+
+void SimulatedAdService::Advance(Slot& slot, std::string_view loadedEvent, std::deque<std::string>& events) {
+  if (slot.loadTicksLeft <= 0) return;
+  if (--slot.loadTicksLeft == 0) {
+    slot.ready = true;
+    events.emplace_back(loadedEvent);
+  }
+}
+
+void SimulatedAdService::Initialize(std::string_view bannerId, std::string_view interstitialId) {
+  log_.push_back("Initialize banner=" + std::string(bannerId) + " interstitial=" + std::string(interstitialId));
+  initialized_ = true;
+  bannerId_ = bannerId;
+  interstitialId_ = interstitialId;
+}
+
+void SimulatedAdService::ShowBanner(BannerPosition position) {
+  log_.push_back(std::string("ShowBanner ") + (position == BannerPosition::Top ? "top" : "bottom"));
+  bannerShown_ = true;
+}
+
+void SimulatedAdService::LoadInterstitial() {
+  log_.emplace_back("LoadInterstitial");
+  Load(interstitial_);
+}
+
+bool SimulatedAdService::InterstitialReady() const {
+  log_.push_back(std::string("InterstitialReady ") + Flag(interstitial_.ready));
+  return interstitial_.ready;
+}
+
+void SimulatedAdService::ShowInterstitial() {
+  if (!interstitial_.ready) {
+    log_.emplace_back("ShowInterstitial not-ready");
+    return;
+  }
+  log_.emplace_back("ShowInterstitial shown");
+  interstitial_.ready = false;
+  Queue(kInterstitialOpened);
+  Queue(kInterstitialClosed);
+}
+
+void SimulatedAdService::LoadRewarded(std::string_view unitId) {
+  log_.push_back("LoadRewarded " + std::string(unitId));
+  Load(rewarded_);
+}
+
+bool SimulatedAdService::RewardedReady() const {
+  log_.push_back(std::string("RewardedReady ") + Flag(rewarded_.ready));
+  return rewarded_.ready;
+}
+
+void SimulatedAdService::ShowRewarded() {
+  if (!rewarded_.ready) {
+    log_.emplace_back("ShowRewarded not-ready");
+    return;
+  }
+  log_.emplace_back("ShowRewarded shown");
+  rewarded_.ready = false;
+  Queue(kRewardedOpened);
+  if (rewarded_.mode != Mode::EarlyClose) Queue(kRewardEarned);
+  Queue(kRewardedClosed);
+}
+
+void SimulatedAdService::SetListener(Listener listener) { listener_ = std::move(listener); }
+
+void SimulatedAdService::Tick() {
+  Advance(interstitial_, kInterstitialLoaded, events_);
+  Advance(rewarded_, kRewardedLoaded, events_);
+  // Only events raised before this tick; those the listener raises wait for the next one.
+  for (std::size_t due = events_.size(); due > 0 && !events_.empty(); --due) {
+    const std::string event = std::move(events_.front());
+    events_.pop_front();
+    log_.push_back("event " + event);
+    if (listener_) {
+      const Listener listener = listener_;  // the listener may replace itself
+      listener(event);
+    }
+  }
+}
+
+void SimulatedAdService::SetInterstitialMode(Mode mode) {
+  // The interstitial has no early close; it behaves as Ready.
+  interstitial_.mode = mode == Mode::Never ? Mode::Never : Mode::Ready;
+  if (interstitial_.mode == Mode::Never) {
+    interstitial_.ready = false;
+    interstitial_.loadTicksLeft = 0;
+  } else if (!interstitial_.ready) {
+    interstitial_.ready = true;
+    interstitial_.loadTicksLeft = 0;
+    Queue(kInterstitialLoaded);
+  }
+}
+
+void SimulatedAdService::SetRewardedMode(Mode mode) {
+  rewarded_.mode = mode;
+  if (mode == Mode::Never) {
+    rewarded_.ready = false;
+    rewarded_.loadTicksLeft = 0;
+  } else if (!rewarded_.ready) {
+    rewarded_.ready = true;
+    rewarded_.loadTicksLeft = 0;
+    Queue(kRewardedLoaded);
+  }
+}
+
+std::vector<std::string> SimulatedAdService::TakeLog() {
+  std::vector<std::string> lines(log_.begin() + static_cast<std::ptrdiff_t>(taken_), log_.end());
+  taken_ = log_.size();
+  return lines;
+}
+
+}  // namespace chestsim

@@ -1,0 +1,315 @@
+#include "platform/scene_host.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_sound_player.h"
+#include "platform/memory_preference_store.h"
+#include "platform/simulated_ad_service.h"
+
+namespace chestsim {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Records its Start, Update and destruction in a shared log.
+class Probe final : public Component {
+ public:
+  Probe(std::string name, Log& log) : name_(std::move(name)), log_(log) {}
+  ~Probe() override { log_.push_back(name_ + ".gone"); }
+  void Start() override {
+    log_.push_back(name_ + ".start");
+    if (onStart) onStart();
+  }
+  void Update() override {
+    log_.push_back(name_ + ".update");
+    if (onUpdate) onUpdate();
+  }
+  std::function<void()> onStart;
+  std::function<void()> onUpdate;
+
+ private:
+  std::string name_;
+  Log& log_;
+};
+
+class SceneHostTest : public ::testing::Test {
+ protected:
+  SceneHostTest() : host_(MakeServices()) {
+    // Scene "A": a panel holding a counter button, a text, a loader and a failing button.
+    host_.RegisterScene("A", [this](Scene& scene, SceneHost& host) {
+      UiPanel& root = scene.AddPanel("Root", nullptr, Rect{0, 0, 540, 960});
+      UiText& label = scene.AddText("Label", &root, Rect{});
+      UiImage& count = scene.AddImage("Count", &root, Rect{});
+      BindButton(count, [this, &label] {
+        ++taps_;
+        label.SetText(std::to_string(taps_));
+      });
+      BindButton(scene.AddImage("ToB", &root, Rect{}), [this, &scene, &host] {
+        host.LoadScene("B");
+        // The load is deferred: the handler still runs in scene A.
+        sceneSeenInHandler_ = host.Current()->Name();
+        scene.Get<UiText>("Label").SetText("leaving");
+      });
+      BindButton(scene.AddImage("Fail", &root, Rect{}), [this, &scene, &label] {
+        label.SetText("half");
+        store_.SetInt("written", 7);
+        scene.Get<UiText>("NoSuchText").SetText("never");
+      });
+      scene.AddImage("Plain", &root, Rect{});
+      scene.AddComponent(std::make_unique<Probe>("a", log_));
+    });
+    host_.RegisterScene("B", [this](Scene& scene, SceneHost&) {
+      scene.AddText("Title", nullptr, Rect{}).SetText("B");
+      scene.AddComponent(std::make_unique<Probe>("b", log_));
+    });
+  }
+
+  Services MakeServices() {
+    Services s;
+    s.store = &store_;
+    s.sound = &sound_;
+    s.ads = &ads_;
+    return s;
+  }
+
+  void Load(const std::string& name) {
+    host_.LoadScene(name);
+    host_.ApplyPending();
+  }
+  UiText& Label() { return host_.Current()->Get<UiText>("Label"); }
+
+  Log log_;  // outlives the host, whose components write to it when destroyed
+  MemoryPreferenceStore store_;
+  HeadlessSoundPlayer sound_;
+  SimulatedAdService ads_;
+  SceneHost host_;
+  int taps_ = 0;
+  std::string sceneSeenInHandler_;
+};
+
+TEST_F(SceneHostTest, SceneLoadTakesEffectAfterTheHandlerReturns) {
+  Load("A");
+  EXPECT_EQ(host_.Tap("ToB"), TapResult::Handled);
+  EXPECT_EQ(sceneSeenInHandler_, "A");
+  ASSERT_EQ(host_.Current()->Name(), "B");
+  EXPECT_EQ(host_.Current()->Find("Label"), nullptr);
+  EXPECT_EQ(log_, (Log{"a.start", "a.gone", "b.start"}));
+}
+
+TEST_F(SceneHostTest, LoadRequestedInAFrameAppliesAtTheFramesEnd) {
+  Load("A");
+  auto& probe = static_cast<Probe&>(*host_.Current()->Components().front());
+  probe.onUpdate = [this] { host_.LoadScene("B"); };
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(host_.Current()->Name(), "B");
+  EXPECT_EQ(log_, (Log{"a.start", "a.update", "a.gone", "b.start"}));
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(log_.back(), "b.update");
+}
+
+TEST_F(SceneHostTest, ReloadingASceneRebuildsItFromScratch) {
+  Load("A");
+  host_.Tap("Count");
+  EXPECT_EQ(Label().Text(), "1");
+  Load("A");
+  EXPECT_EQ(Label().Text(), "");
+}
+
+TEST_F(SceneHostTest, PersistentComponentsSurviveLoadsAndStartOnce) {
+  host_.AddPersistent(std::make_unique<Probe>("p", log_));
+  // A scene component that makes itself persistent when it starts, as the advert manager does.
+  Probe* keeper = nullptr;
+  host_.RegisterScene("Splash", [&](Scene& scene, SceneHost& host) {
+    auto probe = std::make_unique<Probe>("k", log_);
+    keeper = probe.get();
+    probe->onStart = [&host, &keeper] { host.MakePersistent(*keeper); };
+    scene.AddComponent(std::move(probe));
+  });
+  Load("Splash");
+  Load("A");
+  Load("B");
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(log_, (Log{"p.start", "k.start", "a.start", "a.gone", "b.start", "p.update", "k.update", "b.update"}));
+  ASSERT_NE(keeper, nullptr);
+  EXPECT_TRUE(host_.IsPersistent(*keeper));
+}
+
+TEST_F(SceneHostTest, MakePersistentRefusesAComponentTheHostDoesNotHold) {
+  Load("A");
+  Probe stranger("s", log_);
+  EXPECT_THROW(host_.MakePersistent(stranger), std::logic_error);
+}
+
+TEST_F(SceneHostTest, StartRunsBeforeTheFirstFrameAndUpdateEveryFrame) {
+  Load("A");
+  EXPECT_EQ(log_, (Log{"a.start"}));
+  // A component added during a frame starts before its own first update.
+  auto& probe = static_cast<Probe&>(*host_.Current()->Components().front());
+  probe.onUpdate = [this, &probe] {
+    probe.onUpdate = nullptr;
+    host_.Current()->AddComponent(std::make_unique<Probe>("late", log_));
+  };
+  host_.Frame(1.0f / 60);
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(log_, (Log{"a.start", "a.update", "late.start", "a.update", "late.update"}));
+}
+
+TEST_F(SceneHostTest, RoutineWaitsAreMeasuredInFrameTime) {
+  Load("A");
+  std::vector<std::uint64_t> ranAt;
+  host_.StartRoutine({{0.5f, [&] { ranAt.push_back(host_.FrameCount()); }},
+                      {0.0f, [&] { ranAt.push_back(host_.FrameCount()); }},
+                      {1.0f, [&] { ranAt.push_back(host_.FrameCount()); }}});
+  for (int i = 0; i < 200; ++i) host_.Frame(1.0f / 60);
+  // 30 frames of 1/60 s make half a second; a zero wait still waits for the next frame.
+  EXPECT_EQ(ranAt, (std::vector<std::uint64_t>{30, 31, 91}));
+  EXPECT_EQ(host_.RoutineCount(), 0u);
+}
+
+TEST_F(SceneHostTest, LongFramesDoNotRunSeveralStepsAtOnce) {
+  Load("A");
+  std::vector<std::uint64_t> ranAt;
+  host_.StartRoutine({{0.1f, [&] { ranAt.push_back(host_.FrameCount()); }},
+                      {0.1f, [&] { ranAt.push_back(host_.FrameCount()); }}});
+  host_.Frame(5.0f);
+  host_.Frame(5.0f);
+  EXPECT_EQ(ranAt, (std::vector<std::uint64_t>{1, 2}));
+}
+
+TEST_F(SceneHostTest, RoutinesGoWithTheirSceneUnlessTheOwnerIsPersistent) {
+  auto& keeper = host_.AddPersistent(std::make_unique<Probe>("p", log_));
+  Load("A");
+  int sceneRuns = 0;
+  int keeperRuns = 0;
+  host_.StartRoutine({{0.1f, [&] { ++sceneRuns; }}});
+  host_.StartRoutine({{0.1f, [&] { ++keeperRuns; }}}, &keeper);
+  Load("B");
+  for (int i = 0; i < 10; ++i) host_.Frame(1.0f / 60);
+  EXPECT_EQ(sceneRuns, 0);
+  EXPECT_EQ(keeperRuns, 1);
+}
+
+TEST_F(SceneHostTest, AFailingHandlerKeepsItsChangesAndTheNextTapWorks) {
+  Load("A");
+  EXPECT_EQ(host_.Tap("Fail"), TapResult::Failed);
+  EXPECT_EQ(Label().Text(), "half");
+  EXPECT_EQ(host_.FailureCount(), 1);
+  EXPECT_EQ(host_.LastFailure(), "no element NoSuchText");
+  // What the handler wrote before failing was committed.
+  EXPECT_EQ(store_.CommitCount(), 1);
+  EXPECT_FALSE(store_.Dirty());
+  EXPECT_EQ(store_.GetInt("written"), 7);
+
+  EXPECT_EQ(host_.Tap("Count"), TapResult::Handled);
+  EXPECT_EQ(Label().Text(), "1");
+  // That tap wrote nothing, so there was nothing to commit.
+  EXPECT_EQ(store_.CommitCount(), 1);
+}
+
+TEST_F(SceneHostTest, FailuresInStartUpdateAndRoutinesEndOnlyThatDispatch) {
+  host_.AddPersistent(std::make_unique<Probe>("p", log_));
+  auto& bad = static_cast<Probe&>(host_.AddPersistent(std::make_unique<Probe>("bad", log_)));
+  bad.onStart = [] { throw std::out_of_range("index"); };
+  bad.onUpdate = [] { throw std::runtime_error("key"); };
+  Load("A");
+  int steps = 0;
+  host_.StartRoutine({{0, [&] {
+                         ++steps;
+                         throw std::runtime_error("step");
+                       }},
+                      {0, [&] { ++steps; }}});
+  host_.Frame(1.0f / 60);
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(log_, (Log{"p.start", "bad.start", "a.start", "p.update", "bad.update", "a.update", "p.update",
+                       "bad.update", "a.update"}));
+  EXPECT_EQ(steps, 1);  // the failing step ended its routine
+  EXPECT_EQ(host_.FailureCount(), 4);
+}
+
+TEST_F(SceneHostTest, LoadingAnUnknownSceneFailsTheHandler) {
+  Load("A");
+  BindButton(host_.Current()->Get<UiImage>("Plain"), [this] { host_.LoadScene("Nowhere"); });
+  EXPECT_EQ(host_.Tap("Plain"), TapResult::Failed);
+  EXPECT_EQ(host_.Current()->Name(), "A");
+}
+
+TEST_F(SceneHostTest, TapsAreRefusedUnlessTheElementIsEffectivelyShownWithAButton) {
+  Load("A");
+  Scene& scene = *host_.Current();
+  struct Case {
+    const char* name;
+    std::function<void()> setUp;
+    std::string reason;
+  };
+  const std::vector<Case> cases = {
+      {"Missing", [] {}, "no element Missing"},
+      {"Plain", [] {}, "Plain has no button"},
+      {"Count", [&] { scene.Get<UiImage>("Count").SetActive(false); }, "Count is not shown"},
+      {"Count", [&] { scene.Get<UiPanel>("Root").SetActive(false); }, "Count is not shown"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reason);
+    for (const auto& e : scene.Elements()) e->SetActive(true);
+    c.setUp();
+    std::string why;
+    EXPECT_EQ(host_.Tap(c.name, &why), TapResult::Refused);
+    EXPECT_EQ(why, c.reason);
+  }
+  EXPECT_EQ(taps_, 0);
+  for (const auto& e : scene.Elements()) e->SetActive(true);
+  EXPECT_EQ(host_.Tap("Count"), TapResult::Handled);
+}
+
+TEST_F(SceneHostTest, ButtonsCarryNoArgumentOrOneConstantInt) {
+  Load("A");
+  std::vector<int> got;
+  UiImage& plain = host_.Current()->Get<UiImage>("Plain");
+  BindButton(plain, [&](int n) { got.push_back(n); }, 17);
+  host_.Tap("Plain");
+  host_.Tap("Plain");
+  EXPECT_EQ(got, (std::vector<int>{17, 17}));
+}
+
+TEST_F(SceneHostTest, AdEventsArriveBetweenFramesNotInsideTheCall) {
+  Load("A");
+  Log events;
+  ads_.SetListener([&](std::string_view e) { events.emplace_back(e); });
+  BindButton(host_.Current()->Get<UiImage>("Plain"), [&] {
+    ads_.LoadInterstitial();
+    EXPECT_TRUE(events.empty());
+  });
+  host_.Tap("Plain");
+  EXPECT_TRUE(events.empty());
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(events, (Log{std::string(kInterstitialLoaded)}));
+}
+
+TEST_F(SceneHostTest, AReplacedSceneReceivesNoMoreAdEvents) {
+  Load("A");
+  int calls = 0;
+  ads_.SetListener([&](std::string_view) { ++calls; });
+  ads_.LoadInterstitial();
+  Load("B");
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(calls, 0);
+  EXPECT_TRUE(ads_.InterstitialReady());
+}
+
+TEST_F(SceneHostTest, ABuilderThatFailsLeavesWhatItBuilt) {
+  host_.RegisterScene("Broken", [](Scene& scene, SceneHost&) {
+    scene.AddText("First", nullptr, Rect{});
+    throw std::runtime_error("builder");
+  });
+  Load("Broken");
+  ASSERT_NE(host_.Current(), nullptr);
+  EXPECT_NE(host_.Current()->Find("First"), nullptr);
+  EXPECT_EQ(host_.FailureCount(), 1);
+}
+
+}  // namespace
+}  // namespace chestsim

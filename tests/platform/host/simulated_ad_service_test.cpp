@@ -1,0 +1,123 @@
+#include "platform/simulated_ad_service.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace chestsim {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class SimulatedAdServiceTest : public ::testing::Test {
+ protected:
+  SimulatedAdServiceTest() {
+    ads_.SetListener([this](std::string_view e) { events_.emplace_back(e); });
+  }
+  SimulatedAdService ads_;
+  Lines events_;
+};
+
+TEST_F(SimulatedAdServiceTest, LoadsCompleteAfterTheConfiguredTicks) {
+  ads_.SetLoadTicks(3);
+  ads_.LoadInterstitial();
+  ads_.LoadInterstitial();  // a pending load keeps its time
+  for (int i = 0; i < 2; ++i) {
+    ads_.Tick();
+    EXPECT_FALSE(ads_.InterstitialReady());
+  }
+  ads_.Tick();
+  EXPECT_TRUE(ads_.InterstitialReady());
+  EXPECT_EQ(events_, (Lines{"OnInterstitialLoaded"}));
+}
+
+TEST_F(SimulatedAdServiceTest, NeverDropsWhatIsLoadedAndCompletesNothing) {
+  ads_.LoadInterstitial();
+  ads_.LoadRewarded("unit");
+  ads_.Tick();
+  ASSERT_TRUE(ads_.InterstitialReady());
+  ads_.SetInterstitialMode(SimulatedAdService::Mode::Never);
+  ads_.SetRewardedMode(SimulatedAdService::Mode::Never);
+  ads_.LoadInterstitial();
+  ads_.LoadRewarded("unit");
+  for (int i = 0; i < 5; ++i) ads_.Tick();
+  EXPECT_FALSE(ads_.InterstitialReady());
+  EXPECT_FALSE(ads_.RewardedReady());
+}
+
+TEST_F(SimulatedAdServiceTest, RewardedShowEarnsTheRewardUnlessItClosesEarly) {
+  struct Case {
+    SimulatedAdService::Mode mode;
+    Lines events;
+  };
+  const std::vector<Case> cases = {
+      {SimulatedAdService::Mode::Ready, {"OnAdLoaded", "OnAdOpening", "OnUserEarnedReward", "OnAdClosed"}},
+      {SimulatedAdService::Mode::EarlyClose, {"OnAdLoaded", "OnAdOpening", "OnAdClosed"}},
+  };
+  for (const Case& c : cases) {
+    SimulatedAdService ads;
+    Lines events;
+    ads.SetListener([&](std::string_view e) { events.emplace_back(e); });
+    ads.SetRewardedMode(c.mode);
+    ASSERT_TRUE(ads.RewardedReady());
+    ads.ShowRewarded();
+    EXPECT_TRUE(events.empty()) << "no event from inside the call";
+    EXPECT_FALSE(ads.RewardedReady()) << "a shown video is used up";
+    ads.Tick();
+    EXPECT_EQ(events, c.events);
+  }
+}
+
+TEST_F(SimulatedAdServiceTest, ShowingNothingReadyDoesNothing) {
+  ads_.ShowInterstitial();
+  ads_.ShowRewarded();
+  ads_.Tick();
+  EXPECT_TRUE(events_.empty());
+  EXPECT_EQ(ads_.TakeLog(), (Lines{"ShowInterstitial not-ready", "ShowRewarded not-ready"}));
+}
+
+TEST_F(SimulatedAdServiceTest, EveryCallIsLoggedAndTakeLogReturnsOnlyNewLines) {
+  ads_.Initialize("b", "i");
+  ads_.ShowBanner(BannerPosition::Bottom);
+  (void)ads_.InterstitialReady();
+  ads_.LoadRewarded("r");
+  ads_.Tick();
+  (void)ads_.RewardedReady();
+  ads_.ShowRewarded();
+  EXPECT_EQ(ads_.TakeLog(), (Lines{"Initialize banner=b interstitial=i", "ShowBanner bottom", "InterstitialReady false",
+                                   "LoadRewarded r", "event OnAdLoaded", "RewardedReady true", "ShowRewarded shown"}));
+  EXPECT_TRUE(ads_.TakeLog().empty());
+  ads_.Tick();
+  EXPECT_EQ(ads_.TakeLog(), (Lines{"event OnAdOpening", "event OnUserEarnedReward", "event OnAdClosed"}));
+}
+
+TEST_F(SimulatedAdServiceTest, AThrowingListenerLosesOnlyThatEvent) {
+  Lines got;
+  ads_.SetListener([&](std::string_view e) {
+    got.emplace_back(e);
+    if (e == kRewardedOpened) throw std::runtime_error("listener");
+  });
+  ads_.SetRewardedMode(SimulatedAdService::Mode::Ready);
+  ads_.ShowRewarded();
+  EXPECT_THROW(ads_.Tick(), std::runtime_error);
+  ads_.Tick();
+  EXPECT_EQ(got, (Lines{"OnAdLoaded", "OnAdOpening", "OnUserEarnedReward", "OnAdClosed"}));
+}
+
+TEST_F(SimulatedAdServiceTest, EventsRaisedByTheListenerWaitForTheNextTick) {
+  Lines got;
+  ads_.SetListener([&](std::string_view e) {
+    got.emplace_back(e);
+    if (e == kInterstitialLoaded) ads_.ShowInterstitial();
+  });
+  ads_.LoadInterstitial();
+  ads_.Tick();
+  EXPECT_EQ(got, (Lines{"OnInterstitialLoaded"}));
+  ads_.Tick();
+  EXPECT_EQ(got, (Lines{"OnInterstitialLoaded", "OnInterstitialOpened", "OnInterstitialClosed"}));
+}
+
+}  // namespace
+}  // namespace chestsim
