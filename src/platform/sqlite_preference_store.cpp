@@ -1,0 +1,480 @@
+#include "platform/sqlite_preference_store.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <map>
+#include <set>
+#include <system_error>
+#include <utility>
+
+#include <fmt/core.h>
+
+namespace chestsim {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Marks our databases apart from any other SQLite file ("CHST").
+constexpr int kApplicationId = 0x43485354;
+constexpr int kSchemaVersion = 1;
+
+// The one table. Its exact text is also the schema check on open. The CHECK keeps every row in a
+// shape that the load accepts: ints fit int32, floats are their 32-bit pattern, strings are text.
+constexpr const char* kCreateTable =
+    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL, "
+    "CHECK ((type = 0 AND typeof(value) = 'integer' AND value BETWEEN -2147483648 AND 2147483647) OR "
+    "(type = 1 AND typeof(value) = 'integer' AND value BETWEEN 0 AND 4294967295) OR "
+    "(type = 2 AND typeof(value) = 'text'))) WITHOUT ROWID";
+
+enum ValueType : int { kInt = 0, kFloat = 1, kString = 2 };
+
+// The file cannot be read as a store of ours; it is moved aside, not overwritten.
+struct CorruptStore {
+  std::string reason;
+};
+
+bool IsCorruption(int code) {
+  const int primary = code & 0xff;
+  return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_FORMAT;
+}
+
+// Throws CorruptStore for a code that says the content is damaged, StoreError otherwise.
+[[noreturn]] void Fail(sqlite3* db, int code, std::string_view what) {
+  std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
+  if (IsCorruption(code)) throw CorruptStore{fmt::format("{}: {}", what, message)};
+  throw StoreError(fmt::format("preference store: {}: {}", what, message));
+}
+
+struct DbCloser {
+  void operator()(sqlite3* db) const noexcept { sqlite3_close(db); }
+};
+using DbHandle = std::unique_ptr<sqlite3, DbCloser>;
+
+struct StmtFinalizer {
+  void operator()(sqlite3_stmt* stmt) const noexcept { sqlite3_finalize(stmt); }
+};
+using StmtHandle = std::unique_ptr<sqlite3_stmt, StmtFinalizer>;
+
+StmtHandle Prepare(sqlite3* db, const char* sql) {
+  sqlite3_stmt* stmt = nullptr;
+  const int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+  if (rc != SQLITE_OK) Fail(db, rc, fmt::format("cannot prepare \"{}\"", sql));
+  return StmtHandle(stmt);
+}
+
+// Runs a statement that returns no rows (or whose rows are of no interest) to completion.
+void Run(sqlite3* db, sqlite3_stmt* stmt, std::string_view what) {
+  int rc = SQLITE_ROW;
+  while (rc == SQLITE_ROW) rc = sqlite3_step(stmt);
+  sqlite3_reset(stmt);
+  if (rc != SQLITE_DONE) Fail(db, rc, what);
+}
+
+void Run(sqlite3* db, const char* sql) {
+  StmtHandle stmt = Prepare(db, sql);
+  Run(db, stmt.get(), sql);
+}
+
+// The text of the first column of the first row of a one-row query, or empty without a row.
+std::string QueryText(sqlite3* db, const char* sql) {
+  StmtHandle stmt = Prepare(db, sql);
+  const int rc = sqlite3_step(stmt.get());
+  if (rc == SQLITE_DONE) return {};
+  if (rc != SQLITE_ROW) Fail(db, rc, sql);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt.get(), 0));
+  return text != nullptr ? std::string(text, static_cast<std::size_t>(sqlite3_column_bytes(stmt.get(), 0))) : std::string();
+}
+
+std::int64_t QueryInt(sqlite3* db, const char* sql) {
+  StmtHandle stmt = Prepare(db, sql);
+  const int rc = sqlite3_step(stmt.get());
+  if (rc != SQLITE_ROW) Fail(db, rc == SQLITE_DONE ? SQLITE_ERROR : rc, sql);
+  return sqlite3_column_int64(stmt.get(), 0);
+}
+
+DbHandle OpenDb(const fs::path& path, int flags) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(path.c_str(), &raw, flags | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE, nullptr);
+  DbHandle db(raw);
+  if (rc != SQLITE_OK) {
+    throw StoreError(fmt::format("preference store: cannot open {}: {}", path.string(),
+                                 raw != nullptr ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)));
+  }
+  return db;
+}
+
+std::string StringColumn(sqlite3_stmt* stmt, int col) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+  const auto size = static_cast<std::size_t>(sqlite3_column_bytes(stmt, col));
+  return text != nullptr ? std::string(text, size) : std::string();
+}
+
+// Checks that `db` is a whole store of ours and reads every row. Throws CorruptStore when it
+// is not, StoreError when it cannot be read for another reason (I/O, busy, memory).
+std::map<std::string, PreferenceValue, std::less<>> LoadAll(sqlite3* db) {
+  const std::string check = QueryText(db, "PRAGMA quick_check");
+  if (check != "ok") throw CorruptStore{fmt::format("quick check: {}", check)};
+  if (QueryInt(db, "PRAGMA application_id") != kApplicationId) {
+    throw CorruptStore{"not a chestsim preference store"};
+  }
+  if (QueryInt(db, "PRAGMA user_version") != kSchemaVersion) throw CorruptStore{"unknown schema version"};
+  if (QueryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'") != kCreateTable) {
+    throw CorruptStore{"unexpected schema"};
+  }
+
+  std::map<std::string, PreferenceValue, std::less<>> values;
+  StmtHandle select = Prepare(db, "SELECT key, type, value FROM prefs");
+  int rc = SQLITE_OK;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = select.get();
+    if (sqlite3_column_type(row, 0) != SQLITE_TEXT) throw CorruptStore{"a key is not text"};
+    std::string key = StringColumn(row, 0);
+    const std::int64_t type = sqlite3_column_int64(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    const std::int64_t number = sqlite3_column_int64(row, 2);
+    if (type == kInt && storage == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
+        number <= std::numeric_limits<std::int32_t>::max()) {
+      values.emplace(std::move(key), static_cast<std::int32_t>(number));
+    } else if (type == kFloat && storage == SQLITE_INTEGER && number >= 0 &&
+               number <= std::numeric_limits<std::uint32_t>::max()) {
+      values.emplace(std::move(key), std::bit_cast<float>(static_cast<std::uint32_t>(number)));
+    } else if (type == kString && storage == SQLITE_TEXT) {
+      values.emplace(std::move(key), StringColumn(row, 2));
+    } else {
+      throw CorruptStore{fmt::format("malformed value under key \"{}\"", key)};
+    }
+  }
+  if (rc != SQLITE_DONE) Fail(db, rc, "cannot read the stored values");
+  return values;
+}
+
+void SyncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+void RemoveIfPresent(const fs::path& path) {
+  std::error_code ec;
+  fs::remove(path, ec);
+  if (ec) throw StoreError(fmt::format("preference store: cannot remove {}: {}", path.string(), ec.message()));
+}
+
+fs::path WithSuffix(const fs::path& path, std::string_view suffix) {
+  fs::path result = path;
+  result += std::string(suffix);
+  return result;
+}
+
+// Builds an empty store next to `db_path` and renames it into place, so that the database file
+// is either absent or a complete empty store, whenever the process stops.
+void CreateFresh(const fs::path& db_path) {
+  const fs::path tmp = WithSuffix(db_path, ".new");
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) RemoveIfPresent(WithSuffix(tmp, suffix));
+  {
+    DbHandle db = OpenDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    try {
+      Run(db.get(), "PRAGMA synchronous = FULL");
+      Run(db.get(), "BEGIN IMMEDIATE");
+      Run(db.get(), kCreateTable);
+      Run(db.get(), fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
+      Run(db.get(), fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+      Run(db.get(), "COMMIT");
+    } catch (const CorruptStore& e) {
+      throw StoreError(fmt::format("preference store: cannot create {}: {}", tmp.string(), e.reason));
+    }
+  }
+  std::error_code ec;
+  fs::rename(tmp, db_path, ec);
+  if (ec) throw StoreError(fmt::format("preference store: cannot create {}: {}", db_path.string(), ec.message()));
+  SyncDirectory(db_path.parent_path());
+}
+
+// Moves the damaged database (and its write-ahead log) to a timestamped name beside it.
+fs::path MoveAside(const fs::path& db_path) {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  fs::path aside = WithSuffix(db_path, fmt::format(".corrupt-{}", stamp));
+  for (int n = 2; fs::exists(aside) || fs::exists(WithSuffix(aside, "-wal")); ++n) {
+    aside = WithSuffix(db_path, fmt::format(".corrupt-{}-{}", stamp, n));
+  }
+  std::error_code ec;
+  fs::rename(db_path, aside, ec);
+  if (ec) {
+    throw StoreError(fmt::format("preference store: {} is damaged and cannot be moved aside: {}", db_path.string(),
+                                 ec.message()));
+  }
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const fs::path from = WithSuffix(db_path, suffix);
+    if (fs::exists(from, ec)) fs::rename(from, WithSuffix(aside, suffix), ec);
+  }
+  // The shared-memory index is rebuilt from the log; a stale one must not meet the fresh file.
+  fs::remove(WithSuffix(db_path, "-shm"), ec);
+  SyncDirectory(db_path.parent_path());
+  return aside;
+}
+
+// An exclusive advisory lock on the store's lock file, held while the object lives.
+class DirectoryLock {
+ public:
+  explicit DirectoryLock(const fs::path& path) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) {
+      throw StoreError(fmt::format("preference store: cannot open the lock file {}: {}", path.string(),
+                                   std::strerror(errno)));
+    }
+    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      const int err = errno;
+      char holder[32] = {};
+      const ssize_t got = ::pread(fd_, holder, sizeof holder - 1, 0);
+      ::close(fd_);
+      fd_ = -1;
+      if (err == EWOULDBLOCK) {
+        const std::string pid = got > 0 ? std::string(holder, static_cast<std::size_t>(got)) : std::string("unknown");
+        throw StoreError(fmt::format("preference store {} is already in use (by process {})",
+                                     path.parent_path().string(), pid));
+      }
+      throw StoreError(fmt::format("preference store: cannot lock {}: {}", path.string(), std::strerror(err)));
+    }
+    // The holder's process id, for the message a refused opener prints.
+    const std::string pid = std::to_string(::getpid());
+    if (::ftruncate(fd_, 0) == 0) {
+      [[maybe_unused]] const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
+    }
+  }
+  DirectoryLock(const DirectoryLock&) = delete;
+  DirectoryLock& operator=(const DirectoryLock&) = delete;
+  ~DirectoryLock() {
+    if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
+  }
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace
+
+struct SqlitePreferenceStore::Impl {
+  // Destroyed in reverse order: statements, then the connection, then the lock.
+  std::unique_ptr<DirectoryLock> lock;
+  fs::path path;
+  DbHandle db;
+  StmtHandle begin, commit, rollback, upsert, delete_all;
+
+  std::map<std::string, PreferenceValue, std::less<>> values;
+  // Keys written since the last commit, and whether DeleteAll ran since then.
+  std::set<std::string, std::less<>> changed;
+  bool cleared = false;
+
+  template <class T>
+  T Get(std::string_view key, T fallback) const {
+    auto it = values.find(key);
+    if (it == values.end()) return fallback;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return fallback;
+  }
+
+  void Set(std::string_view key, PreferenceValue value) {
+    auto it = values.find(key);
+    if (it == values.end()) {
+      values.emplace(std::string(key), std::move(value));
+    } else {
+      it->second = std::move(value);
+    }
+    if (changed.find(key) == changed.end()) changed.emplace(key);
+  }
+
+  void BindValue(const PreferenceValue& value) {
+    sqlite3_stmt* s = upsert.get();
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      sqlite3_bind_int(s, 2, kInt);
+      sqlite3_bind_int64(s, 3, *i);
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      sqlite3_bind_int(s, 2, kFloat);
+      sqlite3_bind_int64(s, 3, static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(*f)));
+    } else {
+      const auto& text = std::get<std::string>(value);
+      sqlite3_bind_int(s, 2, kString);
+      sqlite3_bind_text64(s, 3, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+  }
+
+  void WriteChanges() {
+    if (cleared) Run(db.get(), delete_all.get(), "cannot delete the stored values");
+    for (const std::string& key : changed) {
+      sqlite3_stmt* s = upsert.get();
+      sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      BindValue(values.find(key)->second);
+      Run(db.get(), s, "cannot write a stored value");
+      sqlite3_clear_bindings(s);
+    }
+    Run(db.get(), commit.get(), "cannot commit");
+  }
+
+  void Commit() {
+    if (!cleared && changed.empty()) return;
+    try {
+      Run(db.get(), begin.get(), "cannot begin a transaction");
+      WriteChanges();
+    } catch (...) {
+      if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_step(rollback.get());
+      sqlite3_reset(rollback.get());
+      sqlite3_clear_bindings(upsert.get());
+      try {
+        throw;
+      } catch (const CorruptStore& e) {
+        throw StoreError(fmt::format("preference store: commit to {} failed: {}", path.string(), e.reason));
+      }
+    }
+    changed.clear();
+    cleared = false;
+  }
+};
+
+fs::path SqlitePreferenceStore::DefaultDirectory() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && fs::path(xdg).is_absolute()) {
+    return fs::path(xdg) / "chestsim";
+  }
+  const char* home = std::getenv("HOME");
+  if (home == nullptr || *home == '\0') {
+    if (const passwd* pw = ::getpwuid(::getuid()); pw != nullptr && pw->pw_dir != nullptr) home = pw->pw_dir;
+  }
+  if (home == nullptr || *home == '\0') {
+    throw StoreError("preference store: no home directory (set HOME or XDG_DATA_HOME, or pass a data directory)");
+  }
+  return fs::path(home) / ".local" / "share" / "chestsim";
+}
+
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& dir) {
+  const fs::path root = dir.empty() ? DefaultDirectory() : dir;
+  std::error_code ec;
+  fs::create_directories(root, ec);
+  if (ec || !fs::is_directory(root)) {
+    throw StoreError(fmt::format("preference store: cannot create the directory {}: {}", root.string(),
+                                 ec ? ec.message() : std::string("not a directory")));
+  }
+
+  auto impl = std::make_unique<Impl>();
+  // The lock comes first: a refused opener touches nothing else.
+  impl->lock = std::make_unique<DirectoryLock>(root / kLockName);
+  impl->path = root / kDatabaseName;
+
+  const auto size = fs::file_size(impl->path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    throw StoreError(fmt::format("preference store: cannot read {}: {}", impl->path.string(), ec.message()));
+  }
+  // A missing or empty file holds nothing to keep.
+  if (ec || size == 0) {
+    if (!ec) RemoveIfPresent(impl->path);
+    CreateFresh(impl->path);
+  }
+
+  for (int attempt = 0;; ++attempt) {
+    impl->db = OpenDb(impl->path, SQLITE_OPEN_READWRITE);
+    sqlite3* db = impl->db.get();
+    // Until the file is known good, closing must not checkpoint the log into it.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    try {
+      impl->values = LoadAll(db);
+      break;
+    } catch (const CorruptStore& e) {
+      impl->db.reset();
+      if (attempt > 0) {
+        throw StoreError(fmt::format("preference store: a fresh {} cannot be read: {}", impl->path.string(), e.reason));
+      }
+      const fs::path aside = MoveAside(impl->path);
+      std::fputs(fmt::format("chestsim: the preference store {} could not be read ({}); it was moved to {} and a "
+                             "fresh store was started\n",
+                             impl->path.string(), e.reason, aside.string())
+                     .c_str(),
+                 stderr);
+      CreateFresh(impl->path);
+    }
+  }
+
+  sqlite3* db = impl->db.get();
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  try {
+    // WAL with synchronous=FULL: each commit is atomic against a kill and durable once Commit
+    // returns, also against a power cut; one fsync per commit is cheap at the app's pace.
+    if (QueryText(db, "PRAGMA journal_mode = WAL") != "wal") {
+      throw StoreError(fmt::format("preference store: {} cannot use write-ahead logging", impl->path.string()));
+    }
+    Run(db, "PRAGMA synchronous = FULL");
+    Run(db, "PRAGMA busy_timeout = 2000");
+    impl->begin = Prepare(db, "BEGIN IMMEDIATE");
+    impl->commit = Prepare(db, "COMMIT");
+    impl->rollback = Prepare(db, "ROLLBACK");
+    impl->upsert = Prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+    impl->delete_all = Prepare(db, "DELETE FROM prefs");
+  } catch (const CorruptStore& e) {
+    throw StoreError(fmt::format("preference store: cannot set up {}: {}", impl->path.string(), e.reason));
+  }
+  return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(std::move(impl)));
+}
+
+SqlitePreferenceStore::SqlitePreferenceStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SqlitePreferenceStore::~SqlitePreferenceStore() {
+  try {
+    impl_->Commit();
+  } catch (const std::exception& e) {
+    std::fputs(fmt::format("chestsim: the last changes were not saved: {}\n", e.what()).c_str(), stderr);
+  }
+}
+
+std::int32_t SqlitePreferenceStore::GetInt(std::string_view key, std::int32_t fallback) const {
+  return impl_->Get<std::int32_t>(key, fallback);
+}
+float SqlitePreferenceStore::GetFloat(std::string_view key, float fallback) const {
+  return impl_->Get<float>(key, fallback);
+}
+std::string SqlitePreferenceStore::GetString(std::string_view key, std::string_view fallback) const {
+  auto it = impl_->values.find(key);
+  if (it != impl_->values.end()) {
+    if (const auto* s = std::get_if<std::string>(&it->second)) return *s;
+  }
+  return std::string(fallback);
+}
+bool SqlitePreferenceStore::HasKey(std::string_view key) const {
+  return impl_->values.find(key) != impl_->values.end();
+}
+
+void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) { impl_->Set(key, value); }
+void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { impl_->Set(key, value); }
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
+  impl_->Set(key, std::string(value));
+}
+
+void SqlitePreferenceStore::DeleteAll() {
+  impl_->values.clear();
+  impl_->changed.clear();
+  impl_->cleared = true;
+}
+
+bool SqlitePreferenceStore::Dirty() const { return impl_->cleared || !impl_->changed.empty(); }
+
+void SqlitePreferenceStore::Commit() { impl_->Commit(); }
+
+std::vector<std::pair<std::string, PreferenceValue>> SqlitePreferenceStore::Entries() const {
+  return {impl_->values.begin(), impl_->values.end()};
+}
+
+const fs::path& SqlitePreferenceStore::DatabasePath() const noexcept { return impl_->path; }
+
+}  // namespace chestsim
