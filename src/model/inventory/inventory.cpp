@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "model/cards/card_kinds.h"
+#include "model/saturating.h"
 #include "platform/preference_store.h"
 
 namespace chestsim {
@@ -313,15 +314,15 @@ void Inventory::Write() {
 }
 
 std::int32_t Inventory::Lv(std::int32_t& mod) const noexcept {
-  // Level n starts at 50 * n * (n + 1) experience; at INT32_MAX the step stays far below
-  // the int32 range (level 6552, step 655300), so the loop cannot overflow.
+  // Level n starts at 50 * n * (n + 1) experience; even at INT32_MAX the loop ends at level
+  // 6553 with a step of 655400, far inside the int32 range.
   std::int32_t level = 0;
   std::int32_t step = 100;
   std::int32_t rest = exp;
   while (rest >= step) {
-    rest -= step;
-    step += 100;
-    ++level;
+    rest = SatSub(rest, step);
+    step = SatAdd(step, 100);
+    level = SatAdd(level, 1);
   }
   mod = rest;
   return level;
