@@ -1,5 +1,8 @@
-// Alvorrin: a Epic spell card kind.
+// Alvorrin: an Epic spell card kind.
+// No stat table: each step raises its four rarity level counters; its cost text starts with "* + ".
 #pragma once
+
+#include <string>
 
 #include "model/cards/card.h"
 
@@ -9,6 +12,7 @@ class Alvorrin final : public Card {
  public:
   Alvorrin();
   std::int32_t Upgrade() override;
+  std::string Cost() const override;
 };
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-// Amvelk: a Epic troop card kind.
+// Amvelk: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,5 +1,8 @@
-// Belvarn: a Epic troop card kind.
+// Belvarn: an Epic troop card kind.
+// Its damage and damage per second read with a " x10" mark.
 #pragma once
+
+#include <string>
 
 #include "model/cards/card.h"
 
@@ -9,6 +12,7 @@ class Belvarn final : public Card {
  public:
   Belvarn();
   std::int32_t Upgrade() override;
+  std::string Stat(Stats stat) const override;
 };
 
 }  // namespace chestsim

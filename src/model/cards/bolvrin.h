@@ -1,4 +1,4 @@
-// Bolvrin: a Epic troop card kind.
+// Bolvrin: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Carvonne: a Epic troop card kind.
+// Carvonne: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -99,8 +99,6 @@ inline constexpr std::array<std::string_view, 38> kCharacsNames{
 inline std::string_view ToString(Characs value) { return EnumName(kCharacsNames, value); }
 
 // The member with exactly this name, if any.
-inline std::optional<Characs> ParseCharacs(std::string_view text) {
-  return EnumFromName<Characs>(kCharacsNames, text);
-}
+inline std::optional<Characs> ParseCharacs(std::string_view text) { return EnumFromName<Characs>(kCharacsNames, text); }
 
 }  // namespace chestsim

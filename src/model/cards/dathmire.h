@@ -1,4 +1,5 @@
-// Dathmire: a Epic troop card kind.
+// Dathmire: an Epic troop card kind.
+// Each step also raises the level of the units it calls.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,5 +1,7 @@
 #include "model/cards/dovrask.h"
 
+#include <cstdint>
+
 namespace chestsim {
 
 Dovrask::Dovrask() {
@@ -7,10 +9,20 @@ Dovrask::Dovrask() {
   rarity = Rarity::Legendary;
   type = CardType::Spell;
   cost = 5;
-  desc = "";
+  desc = "Raises a horde of seventeen lurvash in a wide circle over a few seconds.";
   codename = "Dovrask";
+  characs.Set(Characs::Radius, "5");
+  characs.Set(Characs::DeployTime, "1.5 sec");
+  characs.Set(Characs::Duration, "10 sec");
+  characs.Set(Characs::SpawnSpeed, "0.5 sec");
+  characs.Set(Characs::Count, "x17");
+  characs.Set(Characs::Target, "Ground");
+  stats.Set(Stats::LurvashLevel, 9);
 }
 
-std::int32_t Dovrask::Upgrade() { return Card::Upgrade(); }
+std::int32_t Dovrask::Upgrade() {
+  RaiseLevelStat(Stats::LurvashLevel);
+  return Card::Upgrade();
+}
 
 }  // namespace chestsim

@@ -1,4 +1,5 @@
 // Dovrask: a Legendary spell card kind.
+// No stat table: each step raises the level of the units it raises.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,5 @@
-// Embrith: a Epic spell card kind.
+// Embrith: an Epic spell card kind.
+// No stat table: each step raises its four rarity level counters.
 #pragma once
 
 #include "model/cards/card.h"

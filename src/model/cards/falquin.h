@@ -1,4 +1,4 @@
-// Falquin: a Epic troop card kind.
+// Falquin: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Hembrak: a Epic troop card kind.
+// Hembrak: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,16 +1,39 @@
 #include "model/cards/hoskeld.h"
 
+#include <array>
+#include <cstdint>
+
 namespace chestsim {
+namespace {
+
+constexpr std::array<Stats, 2> kKeys{Stats::Damage, Stats::KeskarnDamage};
+
+// Values of levels 2 to 8, one row per level, columns in the order of kKeys.
+constexpr std::int32_t kLevels[7][2] = {
+    {715, 286}, {786, 315}, {864, 346}, {949, 380}, {1040, 416}, {1144, 458}, {1254, 502},
+};
+
+}  // namespace
 
 Hoskeld::Hoskeld() {
   name = "Hoskeld";
   rarity = Rarity::Epic;
   type = CardType::Spell;
   cost = 6;
-  desc = "";
+  desc = "Calls down three jolts in quick succession, each stunning what it hits.";
   codename = "Hoskeld";
+  characs.Set(Characs::Duration, "1.5 sec");
+  characs.Set(Characs::Radius, "3.5");
+  characs.Set(Characs::Target, "Air & Ground");
+  characs.Set(Characs::StunDuration, "0.5 sec");
+  characs.Set(Characs::Count, "x3");
+  stats.Set(Stats::Damage, 650);
+  stats.Set(Stats::KeskarnDamage, 260);
 }
 
-std::int32_t Hoskeld::Upgrade() { return Card::Upgrade(); }
+std::int32_t Hoskeld::Upgrade() {
+  StepStats(kKeys, kLevels);
+  return Card::Upgrade();
+}
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-// Hoskeld: a Epic spell card kind.
+// Hoskeld: an Epic spell card kind.
 #pragma once
 
 #include "model/cards/card.h"

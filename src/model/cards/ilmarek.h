@@ -1,4 +1,4 @@
-// Ilmarek: a Epic troop card kind.
+// Ilmarek: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Ithrane: a Epic spell card kind.
+// Ithrane: an Epic spell card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Jorvane: a Epic troop card kind.
+// Jorvane: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,5 @@
-// Jubrel: a Epic spell card kind.
+// Jubrel: an Epic spell card kind.
+// No stats: each step lengthens its duration text.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Kobrisk: a Epic troop card kind.
+// Kobrisk: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,5 @@
-// Lenthorn: a Epic spell card kind.
+// Lenthorn: an Epic spell card kind.
+// No stat table: each step raises the level of the units it drops.
 #pragma once
 
 #include "model/cards/card.h"

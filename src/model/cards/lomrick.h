@@ -1,4 +1,4 @@
-// Lomrick: a Epic troop card kind.
+// Lomrick: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

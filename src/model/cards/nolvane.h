@@ -1,4 +1,4 @@
-// Nolvane: a Epic spell card kind.
+// Nolvane: an Epic spell card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,5 @@
 // Olcarth: a Legendary troop card kind.
+// Each step also raises the level of its rush effect.
 #pragma once
 
 #include "model/cards/card.h"

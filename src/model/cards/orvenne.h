@@ -1,4 +1,5 @@
-// Orvenne: a Epic spell card kind.
+// Orvenne: an Epic spell card kind.
+// No stats: each step lengthens its duration text.
 #pragma once
 
 #include "model/cards/card.h"

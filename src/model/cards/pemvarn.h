@@ -1,4 +1,4 @@
-// Pemvarn: a Epic troop card kind.
+// Pemvarn: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

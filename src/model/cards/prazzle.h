@@ -1,5 +1,8 @@
 // Prazzle: a Legendary troop card kind.
+// Its damage and damage per second read as a range up to the level's maximum.
 #pragma once
+
+#include <string>
 
 #include "model/cards/card.h"
 
@@ -9,6 +12,7 @@ class Prazzle final : public Card {
  public:
   Prazzle();
   std::int32_t Upgrade() override;
+  std::string Stat(Stats stat) const override;
 };
 
 }  // namespace chestsim

@@ -1,4 +1,5 @@
 // Quillox: a Legendary troop card kind.
+// Each step also raises the level of the unit it calls.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Quorvel: a Epic building card kind.
+// Quorvel: an Epic building card kind.
 #pragma once
 
 #include "model/cards/card.h"

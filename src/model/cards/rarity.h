@@ -31,8 +31,6 @@ inline constexpr std::array<std::string_view, 4> kRarityNames{
 inline std::string_view ToString(Rarity value) { return EnumName(kRarityNames, value); }
 
 // The member with exactly this name, if any.
-inline std::optional<Rarity> ParseRarity(std::string_view text) {
-  return EnumFromName<Rarity>(kRarityNames, text);
-}
+inline std::optional<Rarity> ParseRarity(std::string_view text) { return EnumFromName<Rarity>(kRarityNames, text); }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-// Sipplet: a Epic troop card kind.
+// Sipplet: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

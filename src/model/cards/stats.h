@@ -117,8 +117,6 @@ inline constexpr std::array<std::string_view, 47> kStatsNames{
 inline std::string_view ToString(Stats value) { return EnumName(kStatsNames, value); }
 
 // The member with exactly this name, if any.
-inline std::optional<Stats> ParseStats(std::string_view text) {
-  return EnumFromName<Stats>(kStatsNames, text);
-}
+inline std::optional<Stats> ParseStats(std::string_view text) { return EnumFromName<Stats>(kStatsNames, text); }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-// Tulvane: a Epic spell card kind.
+// Tulvane: an Epic spell card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Ulbrisk: a Epic troop card kind.
+// Ulbrisk: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Vantrel: a Epic troop card kind.
+// Vantrel: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

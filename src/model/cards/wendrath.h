@@ -1,4 +1,4 @@
-// Wendrath: a Epic building card kind.
+// Wendrath: an Epic building card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,5 +1,8 @@
-// Wextor: a Epic troop card kind.
+// Wextor: an Epic troop card kind.
+// Its area damage and damage per second read with a " x2" mark.
 #pragma once
+
+#include <string>
 
 #include "model/cards/card.h"
 
@@ -9,6 +12,7 @@ class Wextor final : public Card {
  public:
   Wextor();
   std::int32_t Upgrade() override;
+  std::string Stat(Stats stat) const override;
 };
 
 }  // namespace chestsim

@@ -1,5 +1,8 @@
 // Yvrenne: a Legendary troop card kind.
+// Its damage and damage per second read with a " x2" mark.
 #pragma once
+
+#include <string>
 
 #include "model/cards/card.h"
 
@@ -9,6 +12,7 @@ class Yvrenne final : public Card {
  public:
   Yvrenne();
   std::int32_t Upgrade() override;
+  std::string Stat(Stats stat) const override;
 };
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-// Zarnith: a Epic troop card kind.
+// Zarnith: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"

@@ -1,4 +1,4 @@
-// Zellimar: a Epic troop card kind.
+// Zellimar: an Epic troop card kind.
 #pragma once
 
 #include "model/cards/card.h"
