@@ -253,6 +253,20 @@ TEST(Inventory, LoadsAnyRecordList) {
   }
 }
 
+// The replay rebuilds the stats of the stored level (values from the kind's level table).
+TEST(Inventory, ReplayRebuildsTheStatsOfTheStoredLevel) {
+  MemoryPreferenceStore store;
+  store.SetString("cards", "Orrisk!1!5!3;");
+  Inventory inv(store);
+  const Card& orrisk = *inv.cards.At(CardName::Orrisk);
+  EXPECT_EQ(orrisk.upgrade, 5);
+  EXPECT_EQ(orrisk.dups, 3);
+  EXPECT_EQ(orrisk.stats.At(Stats::HP), 4818);
+  EXPECT_EQ(orrisk.stats.At(Stats::AreaDamage), 350);
+  EXPECT_EQ(orrisk.stats.At(Stats::DPS), 194);
+  EXPECT_EQ(inv.cards.At(CardName::Tulvane)->stats, Inventory::NewCard(CardName::Tulvane)->stats);
+}
+
 TEST(Inventory, MembersWithoutARecordFollowInValueOrder) {
   MemoryPreferenceStore store;
   store.SetString("cards", "Frundel!1!2!0;");
