@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cstdio>
@@ -123,8 +124,13 @@ std::string StringColumn(sqlite3_stmt* stmt, int col) {
 // Checks that `db` is a whole store of ours and reads every row. Throws CorruptStore when it
 // is not, StoreError when it cannot be read for another reason (I/O, busy, memory).
 std::map<std::string, PreferenceValue, std::less<>> LoadAll(sqlite3* db) {
-  const std::string check = QueryText(db, "PRAGMA quick_check");
-  if (check != "ok") throw CorruptStore{fmt::format("quick check: {}", check)};
+  std::string check = QueryText(db, "PRAGMA quick_check(1)");
+  if (check != "ok") {
+    // The report of the first fault, on one line.
+    std::replace(check.begin(), check.end(), '\n', ' ');
+    if (check.size() > 160) check.resize(160);
+    throw CorruptStore{fmt::format("quick check: {}", check)};
+  }
   if (QueryInt(db, "PRAGMA application_id") != kApplicationId) {
     throw CorruptStore{"not a chestsim preference store"};
   }
@@ -202,7 +208,9 @@ void CreateFresh(const fs::path& db_path) {
   SyncDirectory(db_path.parent_path());
 }
 
-// Moves the damaged database (and its write-ahead log) to a timestamped name beside it.
+// Moves the damaged database and its write-ahead log to a timestamped name beside it. The log
+// goes first: a kill in between then leaves the database (still damaged, moved aside at the next
+// open) rather than a stray log that could be replayed into a fresh file.
 fs::path MoveAside(const fs::path& db_path) {
   const std::time_t now = std::time(nullptr);
   std::tm local{};
@@ -213,20 +221,29 @@ fs::path MoveAside(const fs::path& db_path) {
   for (int n = 2; fs::exists(aside) || fs::exists(WithSuffix(aside, "-wal")); ++n) {
     aside = WithSuffix(db_path, fmt::format(".corrupt-{}-{}", stamp, n));
   }
-  std::error_code ec;
-  fs::rename(db_path, aside, ec);
-  if (ec) {
-    throw StoreError(fmt::format("preference store: {} is damaged and cannot be moved aside: {}", db_path.string(),
-                                 ec.message()));
-  }
-  for (const char* suffix : {"-wal", "-journal"}) {
+  for (const char* suffix : {"-wal", "-journal", ""}) {
     const fs::path from = WithSuffix(db_path, suffix);
-    if (fs::exists(from, ec)) fs::rename(from, WithSuffix(aside, suffix), ec);
+    std::error_code ec;
+    if (!fs::exists(from, ec)) continue;
+    fs::rename(from, WithSuffix(aside, suffix), ec);
+    if (ec) {
+      throw StoreError(fmt::format("preference store: {} is damaged and cannot be moved aside: {}", from.string(),
+                                   ec.message()));
+    }
   }
   // The shared-memory index is rebuilt from the log; a stale one must not meet the fresh file.
+  std::error_code ec;
   fs::remove(WithSuffix(db_path, "-shm"), ec);
   SyncDirectory(db_path.parent_path());
   return aside;
+}
+
+void ReportMovedAside(const fs::path& db_path, std::string_view reason, const fs::path& aside) {
+  std::fputs(fmt::format("chestsim: the preference store {} could not be read ({}); it was moved to {} and a "
+                         "fresh store was started\n",
+                         db_path.string(), reason, aside.string())
+                 .c_str(),
+             stderr);
 }
 
 // An exclusive advisory lock on the store's lock file, held while the object lives.
@@ -378,9 +395,12 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   if (ec && ec != std::errc::no_such_file_or_directory) {
     throw StoreError(fmt::format("preference store: cannot read {}: {}", impl->path.string(), ec.message()));
   }
-  // A missing or empty file holds nothing to keep.
+  // A missing or empty file holds nothing to keep, unless a log of committed data lies beside it.
   if (ec || size == 0) {
-    if (!ec) RemoveIfPresent(impl->path);
+    if (fs::exists(WithSuffix(impl->path, "-wal"), ec)) {
+      ReportMovedAside(impl->path, "a write-ahead log without its database", MoveAside(impl->path));
+    }
+    RemoveIfPresent(impl->path);
     CreateFresh(impl->path);
   }
 
@@ -389,6 +409,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     sqlite3* db = impl->db.get();
     // Until the file is known good, closing must not checkpoint the log into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    if (sqlite3_db_readonly(db, "main") == 1) {
+      throw StoreError(fmt::format("preference store: {} is read-only", impl->path.string()));
+    }
     try {
       impl->values = LoadAll(db);
       break;
@@ -397,12 +420,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
       if (attempt > 0) {
         throw StoreError(fmt::format("preference store: a fresh {} cannot be read: {}", impl->path.string(), e.reason));
       }
-      const fs::path aside = MoveAside(impl->path);
-      std::fputs(fmt::format("chestsim: the preference store {} could not be read ({}); it was moved to {} and a "
-                             "fresh store was started\n",
-                             impl->path.string(), e.reason, aside.string())
-                     .c_str(),
-                 stderr);
+      ReportMovedAside(impl->path, e.reason, MoveAside(impl->path));
       CreateFresh(impl->path);
     }
   }
@@ -416,7 +434,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
       throw StoreError(fmt::format("preference store: {} cannot use write-ahead logging", impl->path.string()));
     }
     Run(db, "PRAGMA synchronous = FULL");
-    Run(db, "PRAGMA busy_timeout = 2000");
+    Run(db, "PRAGMA busy_timeout = 500");
     impl->begin = Prepare(db, "BEGIN IMMEDIATE");
     impl->commit = Prepare(db, "COMMIT");
     impl->rollback = Prepare(db, "ROLLBACK");

@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <bit>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -28,8 +31,9 @@ class SqliteStoreTest : public ::testing::Test {
  protected:
   void SetUp() override {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           fmt::format("chestsim-store-{}-{}-{}", info->test_suite_name(), info->name(), ::getpid());
+    std::string name = fmt::format("chestsim-store-{}-{}-{}", info->test_suite_name(), info->name(), ::getpid());
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / name;
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -50,14 +54,32 @@ class SqliteStoreTest : public ::testing::Test {
   fs::path dir_;
 };
 
-[[maybe_unused]] std::string ReadBytes(const fs::path& path) {
+std::string ReadBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-[[maybe_unused]] void WriteBytes(const fs::path& path, const std::string& bytes) {
+void WriteBytes(const fs::path& path, const std::string& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << bytes;
+}
+
+// Runs `body` in a child process; returns its exit status (or -signal).
+template <class F>
+int InChild(F body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 3;
+    try {
+      code = body();
+    } catch (...) {
+      code = 4;
+    }
+    std::_Exit(code);  // no destructors: whatever is pending stays uncommitted
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
@@ -176,6 +198,328 @@ TEST_F(SqliteStoreTest, DeleteAllEmptiesTheViewAndTheFileAtTheNextCommit) {
   store->Commit();
   store = nullptr;
   EXPECT_TRUE(SqlitePreferenceStore::Open(dir_)->Entries().empty());
+}
+
+TEST_F(SqliteStoreTest, DefaultDirectoryFollowsXdgDataHomeThenHome) {
+  const char* old_xdg = std::getenv("XDG_DATA_HOME");
+  const char* old_home = std::getenv("HOME");
+  const std::string saved_xdg = old_xdg != nullptr ? old_xdg : "";
+  const std::string saved_home = old_home != nullptr ? old_home : "";
+
+  ::setenv("HOME", "/home/player", 1);
+  ::setenv("XDG_DATA_HOME", "/data/xdg", 1);
+  EXPECT_EQ(SqlitePreferenceStore::DefaultDirectory(), fs::path("/data/xdg/chestsim"));
+  ::setenv("XDG_DATA_HOME", "relative/dir", 1);  // not absolute: ignored
+  EXPECT_EQ(SqlitePreferenceStore::DefaultDirectory(), fs::path("/home/player/.local/share/chestsim"));
+  ::unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(SqlitePreferenceStore::DefaultDirectory(), fs::path("/home/player/.local/share/chestsim"));
+
+  // Open with no directory uses the default one and creates it.
+  ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+  SqlitePreferenceStore::Open()->SetInt("gold", 1);
+  EXPECT_TRUE(fs::exists(dir_ / "chestsim" / SqlitePreferenceStore::kDatabaseName));
+
+  if (old_xdg != nullptr) ::setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+  if (old_home != nullptr) ::setenv("HOME", saved_home.c_str(), 1); else ::unsetenv("HOME");
+}
+
+TEST_F(SqliteStoreTest, OpenFailsClearlyWhenTheDirectoryCannotBeMade) {
+  WriteBytes(dir_ / "file", "x");
+  EXPECT_THROW(SqlitePreferenceStore::Open(dir_ / "file"), StoreError);
+  EXPECT_THROW(SqlitePreferenceStore::Open(dir_ / "file" / "sub"), StoreError);
+}
+
+TEST_F(SqliteStoreTest, AFailedCommitThrowsWritesNothingAndStaysPending) {
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("gold", 1);
+  store->Commit();
+
+  // An outside connection holds the write lock, so the next commit cannot begin.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->SetInt("gold", 2);
+  store->DeleteAll();
+  store->SetInt("gem", 3);
+  EXPECT_THROW(store->Commit(), StoreError);
+  EXPECT_TRUE(store->Dirty());
+  EXPECT_EQ(store->GetInt("gem"), 3);
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+
+  store->Commit();
+  store = nullptr;
+  store = SqlitePreferenceStore::Open(dir_);
+  using ::testing::Pair;
+  EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("gem", PreferenceValue(std::int32_t{3}))));
+}
+
+// --- damaged database files ---------------------------------------------------------------
+
+// Builds a real store with enough rows to span many pages, closed (so the log is folded in).
+void FillStore(const fs::path& dir) {
+  auto store = SqlitePreferenceStore::Open(dir);
+  for (int i = 0; i < 2000; ++i) store->SetString(fmt::format("key{:04}", i), std::string(100, 'a' + static_cast<char>(i % 26)));
+  store->Commit();
+}
+
+void RunSql(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+struct DamageCase {
+  const char* name;
+  void (*damage)(const fs::path& dir, const fs::path& db);
+};
+
+const DamageCase kDamageCases[] = {
+    {"garbage",
+     [](const fs::path&, const fs::path& db) {
+       std::string junk;
+       for (int i = 0; i < 300; ++i) junk += "this is not a database, just some text\n";
+       WriteBytes(db, junk);
+     }},
+    {"short garbage", [](const fs::path&, const fs::path& db) { WriteBytes(db, "x"); }},
+    {"truncated",
+     [](const fs::path& dir, const fs::path& db) {
+       FillStore(dir);
+       fs::resize_file(db, fs::file_size(db) / 2);
+     }},
+    {"truncated inside the header",
+     [](const fs::path& dir, const fs::path& db) {
+       FillStore(dir);
+       fs::resize_file(db, 60);
+     }},
+    {"overwritten page",
+     [](const fs::path& dir, const fs::path& db) {
+       FillStore(dir);
+       std::string bytes = ReadBytes(db);
+       for (std::size_t i = bytes.size() / 2; i < bytes.size() / 2 + 4096; ++i) bytes[i] = '\xA5';
+       WriteBytes(db, bytes);
+     }},
+    {"another application's database",
+     [](const fs::path&, const fs::path& db) { RunSql(db, "CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)"); }},
+    {"wrong schema",
+     [](const fs::path&, const fs::path& db) {
+       RunSql(db, "PRAGMA application_id = 1128813396; PRAGMA user_version = 1; CREATE TABLE prefs (key TEXT, value)");
+     }},
+};
+
+class DamagedStoreTest : public SqliteStoreTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
+  GetParam().damage(dir_, DbPath());
+  const std::string original = ReadBytes(DbPath());
+  ASSERT_FALSE(original.empty());
+
+  ::testing::internal::CaptureStderr();
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_TRUE(store->Entries().empty());
+    store->SetInt("gold", 99);
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_THAT(said, ::testing::HasSubstr("moved to"));
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+  const auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(ReadBytes(aside[0]), original);
+  EXPECT_THAT(said, ::testing::HasSubstr(aside[0].string()));
+
+  // The fresh store works and is not moved again.
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 99);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(AsideFiles().size(), 1u);
+}
+
+std::string DamageCaseName(const ::testing::TestParamInfo<DamageCase>& param) {
+  std::string name = param.param.name;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedStoreTest, ::testing::ValuesIn(kDamageCases), DamageCaseName);
+
+TEST_F(SqliteStoreTest, EachDamageGetsItsOwnAsideName) {
+  for (int round = 0; round < 2; ++round) {
+    WriteBytes(DbPath(), fmt::format("garbage number {}", round));
+    ::testing::internal::CaptureStderr();
+    SqlitePreferenceStore::Open(dir_);
+    ::testing::internal::GetCapturedStderr();
+  }
+  std::vector<std::string> contents;
+  for (const auto& path : AsideFiles()) contents.push_back(ReadBytes(path));
+  EXPECT_THAT(contents, ::testing::UnorderedElementsAre("garbage number 0", "garbage number 1"));
+}
+
+TEST_F(SqliteStoreTest, AnEmptyFileIsTakenAsAFreshStore) {
+  WriteBytes(DbPath(), "");
+  ::testing::internal::CaptureStderr();
+  SqlitePreferenceStore::Open(dir_)->SetInt("gold", 3);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 3);
+  EXPECT_TRUE(AsideFiles().empty());
+}
+
+TEST_F(SqliteStoreTest, AWriteAheadLogWithoutItsDatabaseIsMovedAsideToo) {
+  // A writer that dies leaves its last commits in the log only.
+  const int code = InChild([&]() -> int {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    store->SetInt("gold", 5);
+    store->Commit();
+    std::_Exit(0);
+  });
+  ASSERT_EQ(code, 0);
+  const fs::path wal = fs::path(DbPath()) += "-wal";
+  const std::string log = ReadBytes(wal);
+  ASSERT_FALSE(log.empty());
+  fs::remove(DbPath());
+
+  ::testing::internal::CaptureStderr();
+  auto store = SqlitePreferenceStore::Open(dir_);
+  EXPECT_THAT(::testing::internal::GetCapturedStderr(), ::testing::HasSubstr("write-ahead log without its database"));
+  EXPECT_FALSE(store->HasKey("gold"));
+  bool kept = false;
+  for (const auto& entry : fs::directory_iterator(dir_)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.ends_with("-wal")) kept = ReadBytes(entry.path()) == log;
+  }
+  EXPECT_TRUE(kept);
+}
+
+// --- exclusive use --------------------------------------------------------------------------
+
+TEST_F(SqliteStoreTest, ASecondOpenerInThisProcessIsRefusedAndChangesNothing) {
+  auto first = SqlitePreferenceStore::Open(dir_);
+  first->SetInt("gold", 10);
+  first->Commit();
+  first->SetInt("gold", 11);  // pending
+  const std::string db_before = ReadBytes(DbPath());
+  const std::string wal_before = ReadBytes(fs::path(DbPath()) += "-wal");
+
+  try {
+    SqlitePreferenceStore::Open(dir_);
+    FAIL() << "second open succeeded";
+  } catch (const StoreError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("already in use"));
+    EXPECT_THAT(e.what(), ::testing::HasSubstr(std::to_string(::getpid())));
+  }
+  EXPECT_EQ(ReadBytes(DbPath()), db_before);
+  EXPECT_EQ(ReadBytes(fs::path(DbPath()) += "-wal"), wal_before);
+
+  // The first opener is unaffected, and the lock goes with it.
+  EXPECT_EQ(first->GetInt("gold"), 11);
+  first->Commit();
+  first = nullptr;
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 11);
+}
+
+TEST_F(SqliteStoreTest, ASecondProcessIsRefused) {
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("gold", 1);
+  store->Commit();
+  const int code = InChild([&] {
+    try {
+      SqlitePreferenceStore::Open(dir_);
+    } catch (const StoreError&) {
+      return 0;
+    }
+    return 1;
+  });
+  EXPECT_EQ(code, 0);
+  store = nullptr;
+  EXPECT_EQ(InChild([&] { return SqlitePreferenceStore::Open(dir_)->GetInt("gold") == 1 ? 0 : 1; }), 0);
+}
+
+// --- process death --------------------------------------------------------------------------
+
+TEST_F(SqliteStoreTest, ADeadProcessLeavesItsCommitsAndNothingUncommitted) {
+  const int code = InChild([&]() -> int {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    store->SetInt("gold", 5);
+    store->SetString("cards", "Tulvane,2,1,1;");
+    store->Commit();
+    store->SetInt("gold", 6);
+    store->SetInt("gem", 1);
+    store->DeleteAll();
+    store->SetInt("exp", 9);
+    std::_Exit(0);  // dies without committing
+  });
+  ASSERT_EQ(code, 0);
+  auto store = SqlitePreferenceStore::Open(dir_);
+  using ::testing::Pair;
+  EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("cards", PreferenceValue(std::string("Tulvane,2,1,1;"))),
+                                                      Pair("gold", PreferenceValue(std::int32_t{5}))));
+}
+
+// A child commits rounds of kKeys keys that all hold the round's number, and reports each
+// committed round on a pipe; it is killed at a random instant. Every reopen must find one
+// whole round: all keys equal, and no earlier than the last round reported committed.
+TEST_F(SqliteStoreTest, AKillDuringCommitsLeavesWholeCommits) {
+  constexpr int kKeys = 24;
+  std::mt19937 rng(12345);
+  int last_seen = 0;
+  for (int kill = 0; kill < 6; ++kill) {
+    int fds[2];
+    ASSERT_EQ(::pipe(fds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(fds[0]);
+      try {
+        auto store = SqlitePreferenceStore::Open(dir_);
+        for (std::int32_t round = store->GetInt("k0") + 1;; ++round) {
+          for (int k = 0; k < kKeys; ++k) store->SetInt(fmt::format("k{}", k), round);
+          store->SetFloat("f", static_cast<float>(round) / 7.0f);
+          store->SetString("s", std::string(static_cast<std::size_t>(round % 300), 'x') + std::to_string(round));
+          if (round % 17 == 0) store->DeleteAll();  // the deletion and the rewrite commit together
+          for (int k = 0; k < kKeys; ++k) store->SetInt(fmt::format("k{}", k), round);
+          store->SetFloat("f", static_cast<float>(round) / 7.0f);
+          store->SetString("s", std::string(static_cast<std::size_t>(round % 300), 'x') + std::to_string(round));
+          store->Commit();
+          if (::write(fds[1], &round, sizeof round) != sizeof round) std::_Exit(5);
+        }
+      } catch (...) {
+        std::_Exit(4);
+      }
+    }
+    ::close(fds[1]);
+    const int wanted = std::uniform_int_distribution<int>(3, 40)(rng);
+    int reported = 0;
+    for (int got = 0; got < wanted;) {
+      std::int32_t round = 0;
+      if (::read(fds[0], &round, sizeof round) != sizeof round) break;
+      reported = round;
+      ++got;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 3000)(rng)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child ended on its own, status " << status;
+    for (std::int32_t round = 0; ::read(fds[0], &round, sizeof round) == sizeof round;) reported = round;
+    ::close(fds[0]);
+
+    ::testing::internal::CaptureStderr();
+    auto store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    const std::int32_t round = store->GetInt("k0");
+    EXPECT_GE(round, reported);
+    EXPECT_LE(round, reported + 1);
+    EXPECT_GT(round, last_seen);
+    for (int k = 0; k < kKeys; ++k) EXPECT_EQ(store->GetInt(fmt::format("k{}", k)), round) << "key " << k;
+    EXPECT_EQ(Bits(store->GetFloat("f")), Bits(static_cast<float>(round) / 7.0f));
+    EXPECT_EQ(store->GetString("s"), std::string(static_cast<std::size_t>(round % 300), 'x') + std::to_string(round));
+    EXPECT_EQ(store->Entries().size(), static_cast<std::size_t>(kKeys + 2));
+    last_seen = round;
+  }
+  EXPECT_TRUE(AsideFiles().empty());
 }
 
 }  // namespace

@@ -1,16 +1,53 @@
 #include "model/cards/lurvash.h"
 
+#include <array>
+#include <cstdint>
+
 namespace chestsim {
+namespace {
+
+constexpr std::array kKeys{Stats::HP, Stats::Damage, Stats::DPS};
+
+// One row per level from level 2, columns as in kKeys.
+constexpr std::int32_t kLevels[12][3] = {
+    {35, 35, 35},  // level 2
+    {38, 38, 38},  // level 3
+    {42, 42, 42},  // level 4
+    {46, 46, 46},  // level 5
+    {51, 51, 51},  // level 6
+    {56, 56, 56},  // level 7
+    {61, 61, 61},  // level 8
+    {67, 67, 67},  // level 9
+    {74, 74, 74},  // level 10
+    {81, 81, 81},  // level 11
+    {89, 89, 89},  // level 12
+    {98, 98, 98},  // level 13
+};
+
+}  // namespace
 
 Lurvash::Lurvash() {
   name = "Lurvash";
   rarity = Rarity::Common;
   type = CardType::Troop;
   cost = 1;
-  desc = "";
+  desc = "Three brittle little skirmishers. Cheap enough to throw away, quick enough to matter.";
   codename = "Lurvash";
+  characs.Set(Characs::HitSpeed, "1 sec");
+  characs.Set(Characs::Speed, "Fast(90)");
+  characs.Set(Characs::DeployTime, "1 sec");
+  characs.Set(Characs::Range, "Melee");
+  characs.Set(Characs::Target, "Ground");
+  characs.Set(Characs::Count, "x3");
+  characs.Set(Characs::Transport, "Ground");
+  stats.Set(Stats::HP, 32);
+  stats.Set(Stats::Damage, 32);
+  stats.Set(Stats::DPS, 32);
 }
 
-std::int32_t Lurvash::Upgrade() { return Card::Upgrade(); }
+std::int32_t Lurvash::Upgrade() {
+  StepStats(kKeys, kLevels);
+  return Card::Upgrade();
+}
 
 }  // namespace chestsim

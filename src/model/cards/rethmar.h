@@ -1,6 +1,9 @@
 // Rethmar: a Rare troop card kind.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "model/cards/card.h"
 
 namespace chestsim {
@@ -9,6 +12,8 @@ class Rethmar final : public Card {
  public:
   Rethmar();
   std::int32_t Upgrade() override;
+  // Damage and DPS show as a range: the value, then the level's maximum.
+  std::string Stat(Stats stat) const override;
 };
 
 }  // namespace chestsim

@@ -1,2 +1,338 @@
-// Filled in with the card kinds of this group.
+// The 28 Common card kinds: their level tables against the level rule, and their particular cells.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/cards/card_kinds.h"
+#include "model/cards/level_rule.h"
+
+namespace chestsim {
+namespace {
+
+using testing::AddSeries;
+using testing::CrossCheck;
+using testing::Exceptions;
+
+template <class T>
+std::unique_ptr<Card> Make() {
+  return std::make_unique<T>();
+}
+
+// A new card stepped up to `level` by replaying the level step.
+std::unique_ptr<Card> AtLevel(std::unique_ptr<Card> (*make)(), std::int32_t level) {
+  auto card = make();
+  while (card->upgrade < level) card->Upgrade();
+  return card;
+}
+
+std::vector<Stats> StatKeys(const Card& card) {
+  std::vector<Stats> keys;
+  for (const auto& [k, v] : card.stats) keys.push_back(k);
+  return keys;
+}
+
+std::vector<Characs> CharacKeys(const Card& card) {
+  std::vector<Characs> keys;
+  for (const auto& [k, v] : card.characs) keys.push_back(k);
+  return keys;
+}
+
+struct CrossCase {
+  const char* name;
+  std::unique_ptr<Card> (*make)();
+  std::function<void(Exceptions&)> cells;
+};
+
+// The cells where a kind departs from the level rule, transcribed from the kinds' data.
+const CrossCase kCrossCases[] = {
+    {"Jaskorn", Make<Jaskorn>, {}},
+    {"Nethrin", Make<Nethrin>, {}},
+    {"Xandrel", Make<Xandrel>,
+     [](Exceptions& ex) {
+       ex[{Stats::Damage, 2}] = 85;
+       ex[{Stats::Damage, 3}] = 94;
+       ex[{Stats::Damage, 4}] = 103;
+       ex[{Stats::DPS, 13}] = 155;
+     }},
+    {"Abrentz", Make<Abrentz>, {}},
+    {"Esklar", Make<Esklar>, {}},
+    {"Frundel", Make<Frundel>, {}},
+    {"Gwillow", Make<Gwillow>, {}},
+    {"Lurvash", Make<Lurvash>, {}},
+    {"Pyrvel", Make<Pyrvel>, {}},
+    {"Qorribel", Make<Qorribel>, {}},
+    {"Runnagh", Make<Runnagh>, {}},
+    {"Sarpenth", Make<Sarpenth>, {}},
+    {"Wembrin", Make<Wembrin>, {}},
+    {"Xyloth", Make<Xyloth>, {}},
+    {"Yastrel", Make<Yastrel>, {}},
+    {"Zunmark", Make<Zunmark>, {}},
+    {"Brethmund", Make<Brethmund>,
+     [](Exceptions& ex) {
+       AddSeries(ex, Stats::KeskarnDamage, {33, 36, 40, 44, 48, 53, 58, 64, 70, 77, 84, 93});
+     }},
+    {"Murrask", Make<Murrask>,
+     [](Exceptions& ex) {
+       AddSeries(ex, Stats::KeskarnDamage, {51, 56, 61, 67, 74, 81, 89, 98, 107, 118, 130, 142});
+       ex[{Stats::AreaDamage, 5}] = 168;
+       ex[{Stats::AreaDamage, 10}] = 268;
+       ex[{Stats::AreaDamage, 11}] = 295;
+     }},
+    {"Stullik", Make<Stullik>,
+     [](Exceptions& ex) {
+       ex[{Stats::HP, 13}] = 1954;
+       ex[{Stats::AreaDamage, 2}] = 119;
+       ex[{Stats::AreaDamage, 3}] = 131;
+       ex[{Stats::AreaDamage, 4}] = 145;
+       ex[{Stats::AreaDamage, 5}] = 158;
+       ex[{Stats::AreaDamage, 6}] = 173;
+     }},
+    {"Ursvale", Make<Ursvale>, {}},
+    {"Wolmir", Make<Wolmir>,
+     [](Exceptions& ex) {
+       ex[{Stats::Damage, 5}] = 85;
+     }},
+    {"Lantrev", Make<Lantrev>,
+     [](Exceptions& ex) {
+       AddSeries(ex, Stats::DPS, {38, 41, 46, 50, 55, 60, 66, 73, 80, 88, 97, 106});
+     }},
+    {"Nuvrath", Make<Nuvrath>,
+     [](Exceptions& ex) {
+       ex[{Stats::Damage, 4}] = 64;
+       ex[{Stats::Damage, 10}] = 112;
+       ex[{Stats::Damage, 11}] = 123;
+       ex[{Stats::DPS, 5}] = 54;
+       ex[{Stats::DPS, 6}] = 59;
+       ex[{Stats::DPS, 7}] = 65;
+       ex[{Stats::DPS, 8}] = 71;
+       ex[{Stats::DPS, 13}] = 114;
+     }},
+    {"Orlisk", Make<Orlisk>,
+     [](Exceptions& ex) {
+       AddSeries(ex, Stats::KeskarnDamage, {29, 32, 35, 39, 43, 47, 51, 56, 61, 68, 74, 81});
+     }},
+    {"Savrenth", Make<Savrenth>,
+     [](Exceptions& ex) {
+       ex[{Stats::HP, 10}] = 279;
+       AddSeries(ex, Stats::Damage, {135, 150, 165, 180, 200, 220, 240, 265, 290, 320, 350, 385});
+       AddSeries(ex, Stats::DPS, {45, 50, 55, 60, 65, 70, 80, 85, 95, 105, 115, 125});
+     }},
+    {"Tolmiric", Make<Tolmiric>,
+     [](Exceptions& ex) {
+       ex[{Stats::DPS, 2}] = 43;
+       ex[{Stats::DPS, 6}] = 63;
+     }},
+    {"Urvedd", Make<Urvedd>,
+     [](Exceptions& ex) {
+       ex[{Stats::Damage, 4}] = 64;
+       ex[{Stats::Damage, 10}] = 112;
+       ex[{Stats::Damage, 11}] = 123;
+       ex[{Stats::DPS, 9}] = 77;
+     }},
+    {"Yskeld", Make<Yskeld>,
+     [](Exceptions& ex) {
+       AddSeries(ex, Stats::Damage, {378, 423, 459, 504, 558, 612, 675, 738, 810, 891, 981, 1080});
+     }},
+};
+
+TEST(CommonKinds, FollowTheLevelRuleExceptTheirListedCells) {
+  ASSERT_EQ(std::size(kCrossCases), 28u);
+  for (const CrossCase& c : kCrossCases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(c.make()->rarity, Rarity::Common);
+    Exceptions ex;
+    if (c.cells) c.cells(ex);
+    CrossCheck(c.make, ex);
+  }
+}
+
+TEST(CommonKinds, ParticularCells) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<Card> (*make)();
+    std::int32_t level;
+    Stats stat;
+    std::int32_t value;
+  };
+  const Case cases[] = {
+      {"Frundel", Make<Frundel>, 1, Stats::HP, 660},
+      {"Frundel", Make<Frundel>, 1, Stats::Damage, 75},
+      {"Frundel", Make<Frundel>, 1, Stats::DPS, 68},
+      {"Frundel", Make<Frundel>, 2, Stats::HP, 726},
+      {"Frundel", Make<Frundel>, 2, Stats::Damage, 82},
+      {"Frundel", Make<Frundel>, 2, Stats::DPS, 74},
+      {"Frundel", Make<Frundel>, 13, Stats::HP, 2039},
+      {"Frundel", Make<Frundel>, 13, Stats::Damage, 231},
+      {"Frundel", Make<Frundel>, 13, Stats::DPS, 210},
+      {"Nethrin", Make<Nethrin>, 13, Stats::HP, 927},
+      {"Nethrin", Make<Nethrin>, 13, Stats::LurvashLevel, 13},
+      {"Urvedd", Make<Urvedd>, 13, Stats::AreaDamage, 528},
+      {"Urvedd", Make<Urvedd>, 13, Stats::HP, 642},
+      {"Urvedd", Make<Urvedd>, 13, Stats::ShieldHitpoints, 290},
+      {"Urvedd", Make<Urvedd>, 13, Stats::Damage, 148},
+      {"Urvedd", Make<Urvedd>, 13, Stats::DPS, 114},
+      {"Urvedd", Make<Urvedd>, 9, Stats::DPS, 77},
+      {"Stullik", Make<Stullik>, 13, Stats::HP, 1954},
+      {"Xandrel", Make<Xandrel>, 13, Stats::DPS, 155},
+      {"Lantrev", Make<Lantrev>, 2, Stats::DPS, 38},
+      {"Wolmir", Make<Wolmir>, 5, Stats::Damage, 85},
+      {"Wolmir", Make<Wolmir>, 5, Stats::DPS, 106},
+      {"Savrenth", Make<Savrenth>, 10, Stats::HP, 279},
+      {"Nuvrath", Make<Nuvrath>, 1, Stats::DPS, 37},
+      {"Savrenth", Make<Savrenth>, 1, Stats::DPS, 40},
+  };
+  for (const Case& c : cases) {
+    const auto card = AtLevel(c.make, c.level);
+    EXPECT_EQ(card->stats.At(c.stat), c.value) << c.name << " " << ToString(c.stat) << " at level " << c.level;
+  }
+}
+
+TEST(CommonKinds, FirstStepReturnsTheBaseExperience) {
+  Frundel card;
+  EXPECT_EQ(card.Upgrade(), 4);
+  EXPECT_EQ(card.upgrade, 2);
+}
+
+// A step from any level outside 1..11 writes the level-13 values; the base step still runs.
+TEST(CommonKinds, StepsOutsideTheTableWriteTheTopLevel) {
+  const auto top = AtLevel(Make<Frundel>, 13);
+  for (std::int32_t level : {12, 13, 14, 0, -3}) {
+    Frundel card;
+    card.upgrade = level;
+    card.Upgrade();
+    EXPECT_EQ(card.stats, top->stats) << "from level " << level;
+    EXPECT_EQ(card.upgrade, level + 1);
+  }
+}
+
+// Nethrin's table holds HP alone; its LurvashLevel follows the step count, also past the top.
+TEST(CommonKinds, NethrinLevelStatFollowsTheSteps) {
+  Nethrin card;
+  for (std::int32_t level = 1; level <= 13; ++level) {
+    EXPECT_EQ(card.stats.At(Stats::LurvashLevel), level);
+    card.Upgrade();
+  }
+  EXPECT_EQ(card.stats.At(Stats::HP), 927);
+  EXPECT_EQ(card.stats.At(Stats::LurvashLevel), 14);
+}
+
+TEST(CommonKinds, KindsSharingAUnitShareItsValues) {
+  const auto urvedd = Make<Urvedd>();
+  const auto nuvrath = Make<Nuvrath>();
+  const auto runnagh = Make<Runnagh>();
+  const auto xyloth = Make<Xyloth>();
+  const auto zunmark = Make<Zunmark>();
+  for (std::int32_t level = 1; level <= 13; ++level) {
+    SCOPED_TRACE(level);
+    for (Stats s : {Stats::HP, Stats::ShieldHitpoints, Stats::Damage, Stats::DPS}) {
+      EXPECT_EQ(urvedd->stats.At(s), nuvrath->stats.At(s)) << ToString(s);
+    }
+    for (Stats s : {Stats::HP, Stats::Damage, Stats::DPS}) EXPECT_EQ(runnagh->stats.At(s), xyloth->stats.At(s));
+    EXPECT_EQ(runnagh->stats.At(Stats::ZunmarkHitpoints), zunmark->stats.At(Stats::HP));
+    EXPECT_EQ(runnagh->stats.At(Stats::ZunmarkDamage), zunmark->stats.At(Stats::Damage));
+    EXPECT_EQ(runnagh->stats.At(Stats::ZunmarkDamagePerSecond), zunmark->stats.At(Stats::DPS));
+    for (Card* c : {urvedd.get(), nuvrath.get(), runnagh.get(), xyloth.get(), zunmark.get()}) c->Upgrade();
+  }
+}
+
+TEST(CommonKinds, KeysAKindLacks) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<Card> (*make)();
+    std::vector<Stats> noStats;
+    std::vector<Characs> noCharacs;
+  };
+  const Case cases[] = {
+      {"Yskeld", Make<Yskeld>, {Stats::DPS}, {Characs::HitSpeed}},
+      {"Sarpenth", Make<Sarpenth>, {Stats::DPS}, {Characs::HitSpeed}},
+      {"Yastrel", Make<Yastrel>, {Stats::DPS}, {Characs::HitSpeed, Characs::Count}},
+      {"Tolmiric", Make<Tolmiric>, {}, {Characs::DeployTime, Characs::Target}},
+      {"Urvedd", Make<Urvedd>, {}, {Characs::HitSpeed}},
+  };
+  for (const Case& c : cases) {
+    const auto card = c.make();
+    for (Stats s : c.noStats) {
+      EXPECT_FALSE(card->stats.Contains(s)) << c.name << " " << ToString(s);
+      EXPECT_THROW((void)card->Stat(s), MissingKey) << c.name;
+    }
+    for (Characs k : c.noCharacs) EXPECT_FALSE(card->characs.Contains(k)) << c.name << " " << ToString(k);
+  }
+}
+
+TEST(CommonKinds, CharacteristicTextsStandAsStored) {
+  struct Case {
+    const char* name;
+    std::unique_ptr<Card> (*make)();
+    Characs key;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"Savrenth", Make<Savrenth>, Characs::Speed, "Fast (90)"},
+      {"Tolmiric", Make<Tolmiric>, Characs::Speed, "Fast (90)"},
+      {"Esklar", Make<Esklar>, Characs::Speed, "Fast(90)"},
+      {"Lurvash", Make<Lurvash>, Characs::Speed, "Fast(90)"},
+      {"Qorribel", Make<Qorribel>, Characs::Speed, "Fast(90)"},
+      {"Nuvrath", Make<Nuvrath>, Characs::Range, "Melee: Long"},
+      {"Stullik", Make<Stullik>, Characs::Range, "3-11"},
+      {"Xandrel", Make<Xandrel>, Characs::DeployTime, "2 sec"},
+      {"Stullik", Make<Stullik>, Characs::DeployTime, "4 sec"},
+      {"Jaskorn", Make<Jaskorn>, Characs::Speed, "Very Fast(120)"},
+      {"Yastrel", Make<Yastrel>, Characs::OrvenneDuration, "1.5 sec"},
+      {"Runnagh", Make<Runnagh>, Characs::ZunmarkHitSpeed, "1.3 sec"},
+  };
+  for (const Case& c : cases) {
+    auto card = c.make();
+    EXPECT_EQ(card->characs.At(c.key), c.text) << c.name;
+    card->Upgrade();
+    EXPECT_EQ(card->characs.At(c.key), c.text) << c.name << " after a step";
+  }
+}
+
+TEST(CommonKinds, InsertionOrderIsTheDisplayOrder) {
+  const auto urvedd = AtLevel(Make<Urvedd>, 13);
+  EXPECT_EQ(StatKeys(*urvedd),
+            (std::vector<Stats>{Stats::AreaDamage, Stats::HP, Stats::ShieldHitpoints, Stats::Damage, Stats::DPS}));
+  EXPECT_EQ(CharacKeys(*urvedd), (std::vector<Characs>{Characs::DeployTime, Characs::Target}));
+
+  const auto brethmund = Make<Brethmund>();
+  EXPECT_EQ(StatKeys(*brethmund), (std::vector<Stats>{Stats::KeskarnDamage, Stats::AreaDamage}));
+  EXPECT_EQ(CharacKeys(*brethmund), (std::vector<Characs>{Characs::Radius, Characs::StunDuration, Characs::Target}));
+
+  const auto frundel = Make<Frundel>();
+  EXPECT_EQ(CharacKeys(*frundel),
+            (std::vector<Characs>{Characs::HitSpeed, Characs::Speed, Characs::DeployTime, Characs::Range,
+                                  Characs::Target, Characs::Count, Characs::Transport}));
+
+  const auto yskeld = Make<Yskeld>();
+  EXPECT_EQ(CharacKeys(*yskeld).front(), Characs::StunDuration);
+  const auto yastrel = Make<Yastrel>();
+  EXPECT_EQ(CharacKeys(*yastrel),
+            (std::vector<Characs>{Characs::Speed, Characs::DeployTime, Characs::Range, Characs::Target,
+                                  Characs::OrvenneDuration, Characs::Transport}));
+
+  const auto runnagh = Make<Runnagh>();
+  EXPECT_EQ(StatKeys(*runnagh), (std::vector<Stats>{Stats::HP, Stats::Damage, Stats::DPS, Stats::ZunmarkHitpoints,
+                                                    Stats::ZunmarkDamage, Stats::ZunmarkDamagePerSecond}));
+  EXPECT_EQ(CharacKeys(*runnagh).size(), 13u);
+}
+
+TEST(CommonKinds, TypesOfTheGroup) {
+  std::int32_t troops = 0, spells = 0, buildings = 0;
+  for (const CrossCase& c : kCrossCases) {
+    switch (c.make()->type) {
+      case CardType::Troop: ++troops; break;
+      case CardType::Spell: ++spells; break;
+      case CardType::Building: ++buildings; break;
+    }
+  }
+  EXPECT_EQ(troops, 21);
+  EXPECT_EQ(spells, 4);
+  EXPECT_EQ(buildings, 3);
+}
+
+}  // namespace
+}  // namespace chestsim

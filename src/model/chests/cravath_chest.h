@@ -1,0 +1,21 @@
+// CravathChest: drawn Epic and Rare counts; filled to its own total.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/chests/chest.h"
+
+namespace chestsim {
+
+class CravathChest final : public Chest {
+ public:
+  explicit CravathChest(std::unique_ptr<RandomGenerator> generator);
+
+  Loot Open(std::int32_t& rolledGold, std::int32_t& rolledGem) override;
+  std::int32_t GoldRoll() override;
+  [[nodiscard]] std::string Name() const override;
+};
+
+}  // namespace chestsim
