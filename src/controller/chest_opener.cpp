@@ -1,0 +1,84 @@
+#include "controller/chest_opener.h"
+
+#include <stdexcept>
+
+#include "ads/ad_manager.h"
+#include "controller/scene_fields.h"
+#include "model/chests/brennit_chest.h"
+#include "model/chests/cravath_chest.h"
+#include "model/chests/dorvin_chest.h"
+#include "model/chests/hobrenn_chest.h"
+#include "model/chests/narvolt_chest.h"
+#include "model/chests/ostrav_chest.h"
+#include "model/chests/pellory_chest.h"
+#include "model/chests/sabrant_chest.h"
+#include "model/chests/thrummen_chest.h"
+#include "model/chests/ulmerid_chest.h"
+#include "model/chests/wistrad_chest.h"
+#include "model/chests/zofran_chest.h"
+#include "model/inventory/inventory.h"
+#include "platform/scene.h"
+
+namespace chestsim {
+
+ChestOpener::ChestOpener(Services& services) : services_(services) {}
+
+ChestOpener::~ChestOpener() = default;
+
+namespace {
+
+template <class T>
+void Assign(const Scene& scene, std::string_view name, T*& slot) {
+  auto* element = dynamic_cast<T*>(scene.Find(name));
+  if (element == nullptr) throw std::logic_error("scene assigns no element to field " + std::string(name));
+  slot = element;
+}
+
+void Assign(const Scene& scene, std::string_view name, const SoundClip*& slot) {
+  try {
+    slot = &scene.Clip(name);
+  } catch (const MissingElement&) {
+    throw std::logic_error("scene assigns no clip to field " + std::string(name));
+  }
+}
+
+}  // namespace
+
+void ChestOpener::Bind(const Scene& scene) {
+  ForEachSceneField(*this, [&](std::string_view name, auto*& slot) { Assign(scene, name, slot); });
+}
+
+std::size_t ChestOpener::SceneFieldCount() noexcept {
+  // Every element and clip counts once, except the detail page's two row arrays, one field each.
+  return 922 + 2;
+}
+
+const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
+  static const std::vector<Handler> handlers{
+      {"ThrummenChestClicked", &ChestOpener::ThrummenChestClicked},
+      {"BrennitChestClicked", &ChestOpener::BrennitChestClicked},
+      {"DorvinChestClicked", &ChestOpener::DorvinChestClicked},
+      {"SabrantChestClicked", &ChestOpener::SabrantChestClicked},
+      {"HobrennChestClicked", &ChestOpener::HobrennChestClicked},
+      {"WistradChestClicked", &ChestOpener::WistradChestClicked},
+      {"ZofranChestClicked", &ChestOpener::ZofranChestClicked},
+      {"NarvoltChestClicked", &ChestOpener::NarvoltChestClicked},
+      {"UlmeridChestClicked", &ChestOpener::UlmeridChestClicked},
+      {"CravathChestClicked", &ChestOpener::CravathChestClicked},
+      {"PelloryChestClicked", &ChestOpener::PelloryChestClicked},
+      {"OstravChestClicked", &ChestOpener::OstravChestClicked},
+      {"LootBoxClicked", &ChestOpener::LootBoxClicked},
+      {"ZeraDurirClicked", &ChestOpener::ZeraDurirClicked},
+  };
+  return handlers;
+}
+
+SoundPlayer& ChestOpener::source() const { return Need(services_.sound, "source"); }
+
+void ChestOpener::Play(const SoundClip* clip) const { source().PlayOneShot(Need(clip, "clip")); }
+
+void ChestOpener::SetPicture(UiImage* image, std::string_view path) const {
+  Need(image, path).SetSprite(Need(services_.sprites, "sprites").Load(path));
+}
+
+}  // namespace chestsim

@@ -1,0 +1,374 @@
+// ChestOpener: the controller of the main scene "ZeraDurir".
+//
+// One component holds every screen element and sound of the main scene (bound by name when the
+// scene is built), the inventory, the twelve chest objects, the loot being revealed and the 62
+// counters that it keeps in the preference store under its own field names. Every button of the
+// scene calls one of its public handlers.
+//
+// Large families of elements (the 103 card kinds, the 18 account goals, the 240 tracker tiles)
+// are arrays whose element names come from one table each (controller/scene_fields.h); the other
+// fields carry their element names as they stand.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/cards/card_name.h"
+#include "platform/component.h"
+#include "platform/services.h"
+
+namespace chestsim {
+
+class Chest;
+class Inventory;
+class Scene;
+class SoundClip;
+class UiImage;
+class UiPanel;
+class UiText;
+class ThrummenChest;
+class BrennitChest;
+class DorvinChest;
+class SabrantChest;
+class HobrennChest;
+class WistradChest;
+class ZofranChest;
+class NarvoltChest;
+class UlmeridChest;
+class CravathChest;
+class PelloryChest;
+class OstravChest;
+
+inline constexpr std::size_t kCardGoalCount = 103;     // card kinds with a class (all but Karnveld)
+inline constexpr std::size_t kCardLevelLabelCount = 104;  // every CardName member, Karnveld included
+inline constexpr std::size_t kAccountGoalCount = 18;
+inline constexpr std::size_t kTrackerTileCount = 240;
+inline constexpr std::size_t kDeckSlotCount = 8;
+inline constexpr std::size_t kStatRowCount = 10;
+
+// The arena progress text from 40000 trophies on.
+inline constexpr std::string_view kTopLeagueLabel = "Summit League";
+inline constexpr std::int32_t kTopLeagueTrophies = 40000;
+
+class ChestOpener final : public Component {
+ public:
+  // A public handler of the controller, as the scene wires it to a button.
+  struct Handler {
+    std::string_view name;
+    void (ChestOpener::*call)();
+  };
+
+  explicit ChestOpener(Services& services);
+  ~ChestOpener() override;
+  ChestOpener(const ChestOpener&) = delete;
+  ChestOpener& operator=(const ChestOpener&) = delete;
+
+  // Assigns every scene field from the element or clip of its name. Throws std::logic_error
+  // naming the first field the scene does not provide with the right kind.
+  void Bind(const Scene& scene);
+  // Number of scene-assigned fields (elements, clips and the two row arrays of the detail page).
+  static std::size_t SceneFieldCount() noexcept;
+
+  // The handlers that buttons call, by name (the names of the scene's button elements).
+  static const std::vector<Handler>& Handlers();
+
+  // Scene start: hides the side panels, loads inventory and counters, builds the chests, sets
+  // main mode, applies the arena steps and refreshes the status bar.
+  void Start() override;
+  // Every frame: the 122 progress bars.
+  void Update() override;
+
+  // The sound player every handler plays its clips on.
+  [[nodiscard]] SoundPlayer& source() const;
+
+  // The counter store: the 62 stored integers, read with their defaults / written, in the
+  // store's fixed orders.
+  void Progress();
+  void Save();
+
+  // The twelve chest-kind buttons, the loot overlay and the paid re-opening.
+  void ThrummenChestClicked();
+  void BrennitChestClicked();
+  void DorvinChestClicked();
+  void SabrantChestClicked();
+  void HobrennChestClicked();
+  void WistradChestClicked();
+  void ZofranChestClicked();
+  void NarvoltChestClicked();
+  void UlmeridChestClicked();
+  void CravathChestClicked();
+  void PelloryChestClicked();
+  void OstravChestClicked();
+  void LootBoxClicked();
+  void ZeraDurirClicked();
+
+  // Goal evaluation: entry values, goal texts, then the payments.
+  void QuestRewards();
+  // Writes the 121 goal texts and counters; `level` is the caller's Player Level.
+  void QuestTexts(std::int32_t level);
+
+  // --- Scene-assigned fields -------------------------------------------------------------
+  // Tracker
+  UiPanel* ChestTrackerCanvasInfo = nullptr;
+  UiPanel* ChestTrackerCanvas = nullptr;
+  UiText* ChestNumber = nullptr;
+  UiText* NextDorvin = nullptr;
+  UiText* NextHobrenn = nullptr;
+  UiText* NextWistrad = nullptr;
+  std::array<UiImage*, kTrackerTileCount> trackerTiles{};  // Chest1 .. Chest240
+  // Deck level labels BattleDeck1 .. BattleDeck8
+  std::array<UiText*, kDeckSlotCount> battleDeckLabels{};
+  // <Card>Lv, in the inventory's card order (KarnveldLv included)
+  std::array<UiText*, kCardLevelLabelCount> cardLevelLabels{};
+
+  // Sound clips
+  const SoundClip* brennitChestOpen = nullptr;
+  const SoundClip* wistradChestOpen = nullptr;
+  const SoundClip* dorvinChestOpen = nullptr;
+  const SoundClip* hobrennChestOpen = nullptr;
+  const SoundClip* cravathChestOpen = nullptr;
+  const SoundClip* ulmeridOstravChestOpen = nullptr;
+  const SoundClip* pellorySabrantChestOpen = nullptr;
+  const SoundClip* clickGotCommon = nullptr;
+  const SoundClip* clickGotRare = nullptr;
+  const SoundClip* clickGotEpic = nullptr;
+  const SoundClip* clickGotLegendary = nullptr;
+  const SoundClip* clickGotGold = nullptr;
+  const SoundClip* clickGotGem = nullptr;
+  const SoundClip* thrummenChestOpen = nullptr;
+  const SoundClip* achievementSound = nullptr;
+  const SoundClip* clickUpgrade = nullptr;
+  const SoundClip* clickUnit = nullptr;
+  const SoundClip* clickBuyTrophy = nullptr;
+  const SoundClip* clickBuyGem = nullptr;
+  const SoundClip* clickBuyGold = nullptr;
+  const SoundClip* clickBuyExp = nullptr;
+  const SoundClip* cancelSound = nullptr;
+  const SoundClip* clickBuyElixir = nullptr;
+  const SoundClip* clickArena = nullptr;
+  const SoundClip* clickMenuSound = nullptr;
+  const SoundClip* clickButton = nullptr;
+
+  // Card goals, in the card goal order: current<Card>Bar, Reach<Card>Text, <Card>Counter
+  std::array<UiImage*, kCardGoalCount> cardGoalBars{};
+  std::array<UiText*, kCardGoalCount> cardGoalTexts{};
+  std::array<UiText*, kCardGoalCount> cardGoalCounters{};
+
+  UiText* DeckElixir = nullptr;
+  UiImage* currentLevelBar = nullptr;
+  std::array<UiImage*, kDeckSlotCount> battleDeckSlots{};  // BattleDeckSlot1 .. BattleDeckSlot8
+
+  // Header
+  UiText* TrophyLeagueTextExpBar = nullptr;
+  UiText* TrophyLeagueTextTitle = nullptr;
+  UiImage* TrophyLeagueImageChange = nullptr;
+  UiImage* UlmeridOstravImg = nullptr;
+  // Status bar
+  UiText* BarXPLvl = nullptr;
+  UiText* BarXP = nullptr;
+  UiText* BarGold = nullptr;
+  UiText* BarGems = nullptr;
+  // Tab buttons
+  UiImage* CardsButton = nullptr;
+  UiImage* ArenasButton = nullptr;
+  // Panels
+  UiPanel* StatsCanvas = nullptr;
+  UiPanel* Achievements = nullptr;
+  UiPanel* Upgrades = nullptr;
+  UiPanel* Shop = nullptr;
+  UiPanel* RestartCanvas = nullptr;
+  UiPanel* InvLoad = nullptr;
+  UiPanel* ArenaManage = nullptr;
+  // Loot reveal
+  UiImage* LootPage = nullptr;
+  UiImage* LootIcon = nullptr;
+  UiText* LootUnitName = nullptr;
+  UiText* LootUnitQuantity = nullptr;
+  UiText* LootUnitType = nullptr;
+  UiText* LootPlayerPref1 = nullptr;
+  UiText* LootPlayerPref2 = nullptr;
+  UiImage* LootChestClick = nullptr;
+  UiText* LootLeftText = nullptr;
+
+  // --- Code-set fields ---------------------------------------------------------------------
+  std::unique_ptr<Inventory> inv;
+  std::unique_ptr<ThrummenChest> thrummenChest;
+  std::unique_ptr<BrennitChest> brennitChest;
+  std::unique_ptr<DorvinChest> dorvinChest;
+  std::unique_ptr<SabrantChest> sabrantChest;
+  std::unique_ptr<HobrennChest> hobrennChest;
+  std::unique_ptr<WistradChest> wistradChest;
+  std::unique_ptr<ZofranChest> zofranChest;
+  std::unique_ptr<NarvoltChest> narvoltChest;
+  std::unique_ptr<UlmeridChest> ulmeridChest;
+  std::unique_ptr<CravathChest> cravathChest;
+  std::unique_ptr<PelloryChest> pelloryChest;
+  std::unique_ptr<OstravChest> ostravChest;
+  Chest* c = nullptr;  // the chest the last chest-kind button chose
+  std::int32_t count = 0;
+  std::int32_t gold = 0;
+  std::int32_t gem = 0;
+  std::int32_t arena = 0;
+  std::vector<CardName> rollNames;
+  std::vector<std::int32_t> rollValues;
+
+  // Account goals, in the account goal order (quests/goal_catalogue.h): current<q>Bar,
+  // Reach<q>Text, <q>Counter
+  std::array<UiImage*, kAccountGoalCount> accountGoalBars{};
+  std::array<UiText*, kAccountGoalCount> accountGoalTexts{};
+  std::array<UiText*, kAccountGoalCount> accountGoalCounters{};
+
+  // Stored integers (key = field name; defaults and orders in controller/counter_store.cpp)
+  std::int32_t fistfulOfGemElixir = 0;
+  std::int32_t pouchOfGemElixir = 0;
+  std::int32_t bucketOfGemElixir = 0;
+  std::int32_t fistfulOfGemGold = 0;
+  std::int32_t pouchOfGemGold = 0;
+  std::int32_t bucketOfGemGold = 0;
+  std::int32_t glassOfElixirGold = 0;
+  std::int32_t bottleOfElixirGold = 0;
+  std::int32_t flaskOfElixirGold = 0;
+  std::int32_t glassOfElixirGem = 0;
+  std::int32_t bottleOfElixirGem = 0;
+  std::int32_t flaskOfElixirGem = 0;
+  std::int32_t pouchOfGoldElixir = 0;
+  std::int32_t wagonOfGoldElixir = 0;
+  std::int32_t bucketOfGoldElixir = 0;
+  std::int32_t pouchOfGoldGem = 0;
+  std::int32_t wagonOfGoldGem = 0;
+  std::int32_t bucketOfGoldGem = 0;
+  std::int32_t shopBuyOpened = 0;
+  std::int32_t shopBuyUpgradeCount = 0;
+  std::int32_t extraElixirUpgradeCounter = 0;
+  std::int32_t extraElixirUpgrade = 0;
+  std::int32_t extraGemUpgradeCounter = 0;
+  std::int32_t extraGemUpgrade = 0;
+  std::int32_t extraTrophyUpgradeCounter = 0;
+  std::int32_t extraTrophyUpgrade = 0;
+  std::int32_t extraGoldUpgradeCounter = 0;
+  std::int32_t extraGoldUpgrade = 0;
+  std::int32_t extraExpUpgradeCounter = 0;
+  std::int32_t extraExpUpgrade = 0;
+  std::int32_t extraUpgradeOpened = 0;
+  std::int32_t extraUpgradeCount = 0;
+  std::int32_t tvZendryOpened = 0;
+  std::int32_t tvZendryCount = 0;
+  std::int32_t dorvinChestOpened = 0;
+  std::int32_t dorvinChestCount = 0;
+  std::int32_t pelloryChestOpened = 0;
+  std::int32_t pelloryChestCount = 0;
+  std::int32_t ostravChestOpened = 0;
+  std::int32_t ostravChestCount = 0;
+  std::int32_t cravathChestOpened = 0;
+  std::int32_t cravathChestCount = 0;
+  std::int32_t zofranChestOpened = 0;
+  std::int32_t zofranChestCount = 0;
+  std::int32_t wistradChestOpened = 0;
+  std::int32_t wistradChestCount = 0;
+  std::int32_t ulmeridChestOpened = 0;
+  std::int32_t ulmeridChestCount = 0;
+  std::int32_t narvoltChestOpened = 0;
+  std::int32_t narvoltChestCount = 0;
+  std::int32_t sabrantChestOpened = 0;
+  std::int32_t sabrantChestCount = 0;
+  std::int32_t hobrennChestOpened = 0;
+  std::int32_t hobrennChestCount = 0;
+  std::int32_t brennitChestOpened = 0;
+  std::int32_t brennitChestCount = 0;
+  std::int32_t pLv = 0;
+  std::int32_t cTrophy = 0;
+  std::int32_t thrummenChestOpened = 0;
+  std::int32_t thrummenChestCount = 0;
+  std::int32_t anyChestOpened = 0;
+  std::int32_t anyChestCount = 0;
+
+  // Bonus texts
+  UiText* elixirUpgradeCostText = nullptr;
+  UiText* currentBonusElixirText = nullptr;
+  UiText* nextBonusElixirText = nullptr;
+  UiText* gemUpgradeCostText = nullptr;
+  UiText* currentBonusGemText = nullptr;
+  UiText* nextBonusGemText = nullptr;
+  UiText* trophyUpgradeCostText = nullptr;
+  UiText* currentBonusTrophyText = nullptr;
+  UiText* nextBonusTrophyText = nullptr;
+  UiText* goldUpgradeCostText = nullptr;
+  UiText* currentBonusGoldText = nullptr;
+  UiText* nextBonusGoldText = nullptr;
+  UiText* expUpgradeCostText = nullptr;
+  UiText* currentBonusExpText = nullptr;
+  UiText* nextBonusExpText = nullptr;
+
+  UiText* ElixirText = nullptr;
+
+  // Arena screen
+  UiImage* ArenaListClicked1 = nullptr;
+  UiImage* ArenaListClicked2 = nullptr;
+  UiPanel* ArenaList = nullptr;
+  UiImage* CloseBtnIcon = nullptr;
+  UiText* CloseBtn = nullptr;
+  UiImage* ArenaImageHolder = nullptr;
+  UiImage* ArenaImageHolderBG = nullptr;
+
+  // Card detail page
+  UiImage* StatPage = nullptr;
+  UiImage* UseDeckBtn = nullptr;
+  UiImage* RemoveDeckBtn = nullptr;
+  UiText* StatName = nullptr;
+  UiImage* StatUnitIcon = nullptr;
+  UiText* StatCardRarity = nullptr;
+  UiText* StatCardType = nullptr;
+  UiText* StatUnitDescript = nullptr;
+  UiImage* StatEXPIcon = nullptr;
+  UiText* StatEXPText = nullptr;
+  std::array<UiImage*, kStatRowCount> StatBtn{};      // elements StatBtn0 .. StatBtn9
+  std::array<UiText*, kStatRowCount> StatBtnText{};   // elements StatBtnText0 .. StatBtnText9
+  UiText* StatUpgradeText = nullptr;
+
+  // Card tiles, in the tile order (controller/scene_fields.h): the card word alone
+  std::array<UiImage*, kCardGoalCount> cardTiles{};
+
+  UiText* CancelBtn = nullptr;
+  UiText* UpgradeBtn = nullptr;
+
+  CardName select = CardName::Tulvane;
+
+ private:
+  // Status bar refresh and main/loot mode switch.
+  void CurrencyShow();
+  void StartupButtonsInit(bool init);
+
+  // Opening and reveal steps.
+  void ChestButton(Chest& chest, const SoundClip* sound, std::int32_t ChestOpener::*progress);
+  void ChestClicked();
+  void DisplayGold();
+  void DisplayGem();
+  void DisplayLoot();
+
+  // The goal payments of one evaluation, after the texts are written.
+  void PayGoals(std::int32_t level);
+
+  void Play(const SoundClip* clip) const;
+  void SetPicture(UiImage* image, std::string_view path) const;
+  void ShowTopLeagueIfReached();
+
+  Services& services_;
+};
+
+// The average deck cost as the status bar shows it: two decimals rounded half away from zero,
+// `separator` as decimal separator, "0" for a quotient that is not finite, never "-0.00".
+std::string FormatDeckAverage(float quotient, char separator);
+
+// Throws MissingElement for an element field the scene did not assign.
+template <class T>
+T& Need(T* element, std::string_view field) {
+  if (element == nullptr) throw std::logic_error("unassigned field " + std::string(field));
+  return *element;
+}
+
+}  // namespace chestsim

@@ -1,0 +1,227 @@
+// Scene start, the chest-kind buttons, opening a chest and the item-by-item loot reveal.
+#include <fmt/format.h>
+
+#include "ads/ad_manager.h"
+#include "controller/chest_opener.h"
+#include "model/chests/brennit_chest.h"
+#include "model/chests/cravath_chest.h"
+#include "model/chests/dorvin_chest.h"
+#include "model/chests/hobrenn_chest.h"
+#include "model/chests/narvolt_chest.h"
+#include "model/chests/ostrav_chest.h"
+#include "model/chests/pellory_chest.h"
+#include "model/chests/sabrant_chest.h"
+#include "model/chests/thrummen_chest.h"
+#include "model/chests/ulmerid_chest.h"
+#include "model/chests/wistrad_chest.h"
+#include "model/chests/zofran_chest.h"
+#include "model/inventory/inventory.h"
+#include "model/saturating.h"
+#include "platform/scene.h"
+#include "quests/goal_catalogue.h"
+
+namespace chestsim {
+
+namespace {
+
+template <class Kind>
+std::unique_ptr<Kind> MakeChest(Services& services) {
+  return std::make_unique<Kind>(std::make_unique<SeededRandom>(Need(services.seeds, "seeds").NextSeed()));
+}
+
+// The interstitial request every chest button and loot tap makes first. False when there is no
+// advert manager: the handler then does nothing more.
+bool RequestInterstitial() {
+  AdManager* ads = AdManager::Instance();
+  if (ads == nullptr) return false;
+  ads->ShowVideo();
+  return true;
+}
+
+}  // namespace
+
+void ChestOpener::Start() {
+  for (UiPanel* panel : {ChestTrackerCanvas, ChestTrackerCanvasInfo, RestartCanvas, InvLoad, ArenaManage, Achievements,
+                         Upgrades, Shop}) {
+    Need(panel, "panel").SetActive(false);
+  }
+  inv = std::make_unique<Inventory>(Need(services_.store, "store"));
+  thrummenChest = MakeChest<ThrummenChest>(services_);
+  brennitChest = MakeChest<BrennitChest>(services_);
+  dorvinChest = MakeChest<DorvinChest>(services_);
+  sabrantChest = MakeChest<SabrantChest>(services_);
+  hobrennChest = MakeChest<HobrennChest>(services_);
+  wistradChest = MakeChest<WistradChest>(services_);
+  zofranChest = MakeChest<ZofranChest>(services_);
+  narvoltChest = MakeChest<NarvoltChest>(services_);
+  ulmeridChest = MakeChest<UlmeridChest>(services_);
+  cravathChest = MakeChest<CravathChest>(services_);
+  pelloryChest = MakeChest<PelloryChest>(services_);
+  ostravChest = MakeChest<OstravChest>(services_);
+  Progress();
+  StartupButtonsInit(true);
+  Save();
+  ShowTopLeagueIfReached();
+  const std::array<Chest*, 12> chests{thrummenChest.get(), brennitChest.get(), dorvinChest.get(), sabrantChest.get(),
+                                      hobrennChest.get(),  wistradChest.get(), zofranChest.get(), narvoltChest.get(),
+                                      ulmeridChest.get(),  cravathChest.get(), pelloryChest.get(), ostravChest.get()};
+  for (std::int32_t step = 0; step < arena; ++step) {
+    for (Chest* chest : chests) chest->UpArena();
+  }
+  SetPicture(UlmeridOstravImg, fmt::format("Sprites/icons/{}", ostravChest->Name()));
+  CurrencyShow();
+}
+
+void ChestOpener::ChestButton(Chest& chest, const SoundClip* sound, std::int32_t ChestOpener::*progress) {
+  if (!RequestInterstitial()) return;
+  Play(sound);
+  c = &chest;
+  ChestClicked();
+  Inventory& i = *inv;
+  i.trophy = SatAdd(i.trophy, 1);
+  Progress();
+  this->*progress = SatAdd(this->*progress, 1);
+  anyChestCount = SatAdd(anyChestCount, 1);
+  i.exp = SatAdd(SatAdd(i.expExtra, i.exp), Need(services_.random, "random").Next(1, 5));
+  i.gold = SatAdd(i.gold, i.goldExtra);
+  i.trophy = SatAdd(i.trophy, i.trophyExtra);
+  i.gem = SatAdd(i.gem, i.gemExtra);
+  i.elixir = SatAdd(i.elixir, i.elixirExtra);
+  QuestRewards();
+  inv->Write();
+  Save();
+}
+
+void ChestOpener::ThrummenChestClicked() { ChestButton(*thrummenChest, thrummenChestOpen, &ChestOpener::thrummenChestCount); }
+void ChestOpener::CravathChestClicked() { ChestButton(*cravathChest, cravathChestOpen, &ChestOpener::cravathChestCount); }
+void ChestOpener::PelloryChestClicked() { ChestButton(*pelloryChest, pellorySabrantChestOpen, &ChestOpener::pelloryChestCount); }
+void ChestOpener::OstravChestClicked() { ChestButton(*ostravChest, ulmeridOstravChestOpen, &ChestOpener::ostravChestCount); }
+void ChestOpener::BrennitChestClicked() { ChestButton(*brennitChest, brennitChestOpen, &ChestOpener::brennitChestCount); }
+void ChestOpener::DorvinChestClicked() { ChestButton(*dorvinChest, dorvinChestOpen, &ChestOpener::dorvinChestCount); }
+void ChestOpener::SabrantChestClicked() { ChestButton(*sabrantChest, pellorySabrantChestOpen, &ChestOpener::sabrantChestCount); }
+void ChestOpener::HobrennChestClicked() { ChestButton(*hobrennChest, hobrennChestOpen, &ChestOpener::hobrennChestCount); }
+void ChestOpener::WistradChestClicked() { ChestButton(*wistradChest, wistradChestOpen, &ChestOpener::wistradChestCount); }
+void ChestOpener::ZofranChestClicked() { ChestButton(*zofranChest, wistradChestOpen, &ChestOpener::zofranChestCount); }
+void ChestOpener::NarvoltChestClicked() { ChestButton(*narvoltChest, pellorySabrantChestOpen, &ChestOpener::narvoltChestCount); }
+void ChestOpener::UlmeridChestClicked() { ChestButton(*ulmeridChest, ulmeridOstravChestOpen, &ChestOpener::ulmeridChestCount); }
+
+void ChestOpener::ChestClicked() {
+  Chest& chest = Need(c, "c");
+  const Loot loot = chest.Open(gold, gem);
+  rollNames.clear();
+  rollValues.clear();
+  for (const auto& [name, copies] : loot) {
+    rollNames.push_back(name);
+    rollValues.push_back(copies);
+  }
+  StartupButtonsInit(false);
+  SetPicture(LootChestClick, fmt::format("Sprites/chests/{}", chest.Name()));
+  Need(StatsCanvas, "StatsCanvas").SetActive(true);
+  const auto entries = static_cast<std::int32_t>(rollNames.size());
+  if (gold > 0) {
+    count = entries;
+    DisplayGold();
+  } else {
+    count = entries - 1;
+    DisplayLoot();
+  }
+}
+
+void ChestOpener::DisplayGold() {
+  Inventory& i = Need(inv.get(), "inv");
+  i.gold = SatAdd(i.gold, gold);
+  i.Write();
+  SetPicture(LootIcon, "Sprites/chests/gold");
+  Need(LootUnitName, "LootUnitName").SetText("Gold");
+  Need(LootUnitQuantity, "LootUnitQuantity").SetText(fmt::format("{}", gold));
+  Need(LootUnitType, "LootUnitType").SetText("Resource Card");
+  Need(LootPlayerPref1, "LootPlayerPref1").SetText("Your gold:");
+  Need(LootPlayerPref2, "LootPlayerPref2").SetText(fmt::format("{}", i.gold));
+  Need(LootLeftText, "LootLeftText").SetText(fmt::format("{}", count));
+}
+
+void ChestOpener::DisplayGem() {
+  Inventory& i = Need(inv.get(), "inv");
+  i.gem = SatAdd(i.gem, gem);
+  i.Write();
+  SetPicture(LootIcon, "Sprites/chests/gems");
+  Need(LootUnitName, "LootUnitName").SetText("Gem");
+  Need(LootUnitQuantity, "LootUnitQuantity").SetText(fmt::format("{}", gem));
+  Need(LootUnitType, "LootUnitType").SetText("Resource Card");
+  Need(LootPlayerPref1, "LootPlayerPref1").SetText("Your gem:");
+  Need(LootPlayerPref2, "LootPlayerPref2").SetText(fmt::format("{}", i.gem));
+  Need(LootLeftText, "LootLeftText").SetText(fmt::format("{}", count));
+  count = count - 1;
+}
+
+void ChestOpener::DisplayLoot() {
+  Inventory& i = Need(inv.get(), "inv");
+  // An index outside the lists throws (std::out_of_range): the tap ends there.
+  const auto entry = static_cast<std::size_t>(count);
+  const CardName name = rollNames.at(entry);
+  const std::int32_t copies = rollValues.at(entry);
+  Card& card = *i.cards.At(name);
+  for (std::int32_t n = 0; n < copies; ++n) card.AddDup();
+  QuestRewards();
+  // The copy counter of the kind whose display name the card carries.
+  const std::optional<CardName> kind = ParseCardName(card.name);
+  const CardGoal* goal = nullptr;
+  for (const CardGoal& g : kCardGoals) {
+    if (kind && g.name == *kind) goal = &g;
+  }
+  if (goal == nullptr) throw std::logic_error("no copy counter for card " + card.name);
+  i.*goal->progress = SatAdd(i.*goal->progress, copies);
+  Save();
+  i.Write();
+  SetPicture(LootIcon, fmt::format("Cards/{}2", ToString(name)));
+  Need(LootUnitName, "LootUnitName").SetText(card.name);
+  Need(LootUnitQuantity, "LootUnitQuantity").SetText(fmt::format("{}", copies));
+  Need(LootUnitType, "LootUnitType").SetText(fmt::format("{} Card", ToString(card.rarity)));
+  Need(LootPlayerPref1, "LootPlayerPref1").SetText(fmt::format("Level {}", card.upgrade));
+  Need(LootPlayerPref2, "LootPlayerPref2").SetText(fmt::format("{}", card.dups));
+  Need(LootLeftText, "LootLeftText").SetText(fmt::format("{}", entry));
+  count = static_cast<std::int32_t>(entry) - 1;
+  ShowTopLeagueIfReached();
+}
+
+void ChestOpener::LootBoxClicked() {
+  if (!RequestInterstitial()) return;
+  const std::string& shownName = Need(LootUnitName, "LootUnitName").Text();
+  const std::string& shownType = Need(LootUnitType, "LootUnitType").Text();
+  if (shownName == "Gem") Play(clickGotGem);
+  if (shownName == "Gold") Play(clickGotGold);
+  if (shownType == "Common Card") Play(clickGotCommon);
+  if (shownType == "Rare Card") Play(clickGotRare);
+  if (shownType == "Epic Card") Play(clickGotEpic);
+  if (shownType == "Legendary Card") Play(clickGotLegendary);
+  if (count < 0) {
+    StartupButtonsInit(true);
+    return;
+  }
+  if (count == static_cast<std::int32_t>(rollNames.size())) {
+    if (gem >= 1) {
+      DisplayGem();
+      return;
+    }
+    count = count - 1;
+  }
+  DisplayLoot();
+}
+
+void ChestOpener::ZeraDurirClicked() {
+  if (c == nullptr) return;
+  Inventory& i = Need(inv.get(), "inv");
+  if (i.gold >= c->gold) {
+    i.gold = SatSub(i.gold, c->gold);
+  } else if (i.gem >= c->gem) {
+    i.gem = SatSub(i.gem, c->gem);
+  } else {
+    return;
+  }
+  i.exp = SatAdd(i.exp, c->exp);
+  i.trophy = SatAdd(i.trophy, 1);
+  i.Write();
+  ChestClicked();
+}
+
+}  // namespace chestsim

@@ -1,0 +1,86 @@
+// The status bar refresh and the switch between main mode and loot mode.
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+
+#include <fmt/format.h>
+
+#include "controller/chest_opener.h"
+#include "model/chests/ostrav_chest.h"
+#include "model/inventory/inventory.h"
+#include "platform/scene.h"
+
+namespace chestsim {
+
+std::string FormatDeckAverage(float quotient, char separator) {
+  if (!std::isfinite(quotient)) return "0";
+  const double value = static_cast<double>(quotient);
+  if (std::fabs(value) >= 1e15) {
+    // Beyond 2^50 every float is a whole number: no fraction to round.
+    return fmt::format("{:.0f}{}00", value, separator);
+  }
+  const long long hundredths = std::llround(value * 100.0);  // half away from zero
+  const long long whole = std::llabs(hundredths) / 100;
+  const long long cents = std::llabs(hundredths) % 100;
+  return fmt::format("{}{}{}{:02}", hundredths < 0 ? "-" : "", whole, separator, cents);
+}
+
+namespace {
+
+// The decimal separator of the user's number format.
+char DecimalSeparator() {
+  const std::lconv* conv = std::localeconv();
+  return (conv != nullptr && conv->decimal_point != nullptr && conv->decimal_point[0] != '\0') ? conv->decimal_point[0]
+                                                                                               : '.';
+}
+
+}  // namespace
+
+void ChestOpener::ShowTopLeagueIfReached() {
+  if (Need(inv.get(), "inv").trophy >= kTopLeagueTrophies) {
+    Need(TrophyLeagueTextExpBar, "TrophyLeagueTextExpBar").SetText(std::string(kTopLeagueLabel));
+  }
+}
+
+void ChestOpener::CurrencyShow() {
+  const Inventory& i = Need(inv.get(), "inv");
+  std::int32_t rest = 0;
+  const std::int32_t level = i.Lv(rest);
+
+  const float costs = i.DeckElixir1 + i.DeckElixir2 + i.DeckElixir3 + i.DeckElixir4 + i.DeckElixir5 + i.DeckElixir6 +
+                      i.DeckElixir7 + i.DeckElixir8;
+  const float slots = i.Deckd1 + i.Deckd2 + i.Deckd3 + i.Deckd4 + i.Deckd5 + i.Deckd6 + i.Deckd7 + i.Deckd8;
+  Need(DeckElixir, "DeckElixir").SetText(FormatDeckAverage(costs / slots, DecimalSeparator()));
+
+  ShowTopLeagueIfReached();
+  Need(BarXPLvl, "BarXPLvl").SetText(fmt::format("{}", level));
+  Need(BarXP, "BarXP").SetText(fmt::format("{}/{}", rest, level * 100 + 100));
+  Need(BarGold, "BarGold").SetText(fmt::format("{}", i.gold));
+  Need(BarGems, "BarGems").SetText(fmt::format("{}", i.gem));
+  Need(ElixirText, "ElixirText").SetText(fmt::format("{}", i.elixir));
+}
+
+void ChestOpener::StartupButtonsInit(bool init) {
+  const Inventory& i = Need(inv.get(), "inv");
+  std::int32_t rest = 0;
+  const std::int32_t level = i.Lv(rest);
+  std::int32_t nextThreshold = 0;
+  arena = i.Arena(nextThreshold);
+
+  Need(CardsButton, "CardsButton").SetActive(init);
+  Need(ArenasButton, "ArenasButton").SetActive(init);
+  CurrencyShow();
+
+  if (i.trophy < kTopLeagueTrophies) {
+    Need(TrophyLeagueTextExpBar, "TrophyLeagueTextExpBar").SetText(fmt::format("{}/{}", i.trophy, nextThreshold));
+  } else {
+    ShowTopLeagueIfReached();
+  }
+  Need(TrophyLeagueTextTitle, "TrophyLeagueTextTitle").SetText(Inventory::ArenaName(arena));
+  SetPicture(TrophyLeagueImageChange, fmt::format("Sprites/arenas/arena{}", arena));
+  SetPicture(UlmeridOstravImg, fmt::format("Sprites/icons/{}", Need(ostravChest.get(), "ostravChest").Name()));
+  Need(StatsCanvas, "StatsCanvas").SetActive(!init);
+  QuestTexts(level);
+}
+
+}  // namespace chestsim

@@ -1,0 +1,55 @@
+// The catalogue of the 121 goals: 18 account goals and one card goal per card kind.
+//
+// A goal is a target, a progress value, a text element that names the target, a counter element
+// ("progress/target") and a bar. The goal texts, the goal evaluation and the progress bars all
+// walk these tables.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "controller/chest_opener.h"
+#include "model/cards/card_name.h"
+
+namespace chestsim {
+
+class Inventory;
+
+// Where an account goal's progress comes from.
+enum class GoalProgress {
+  Counter,      // a stored controller integer
+  Trophies,     // the inventory's trophies
+  PlayerLevel,  // the Player Level from the experience
+};
+
+struct AccountGoal {
+  std::string_view textElement;
+  std::string_view counterElement;
+  std::string_view barElement;
+  std::string_view textBefore;  // the goal text is textBefore + target + textAfter
+  std::string_view textAfter;
+  std::int32_t ChestOpener::*target;
+  std::int32_t ChestOpener::*progress;  // null unless progressKind is Counter
+  GoalProgress progressKind;
+};
+
+// The account goals in the order the goal texts are written: shop, upgrade, advert, any chest,
+// the twelve chest kinds, trophies, Player Level. ChestOpener's account arrays use this order.
+extern const std::array<AccountGoal, kAccountGoalCount> kAccountGoals;
+inline constexpr std::size_t kTrophyGoal = 16;
+inline constexpr std::size_t kLevelGoal = 17;
+
+struct CardGoal {
+  CardName name;
+  std::int32_t Inventory::*target;    // <Card>Goal
+  std::int32_t Inventory::*progress;  // <Card>: copies received
+};
+
+// The card goals in the inventory's per-kind field order (Karnveld has none).
+extern const std::array<CardGoal, kCardGoalCount> kCardGoals;
+
+// Where the inventory's Karnveld pair stands in that field order (for the 104 level labels).
+inline constexpr std::size_t kKarnveldFieldIndex = 91;
+
+}  // namespace chestsim

@@ -1,0 +1,51 @@
+// The controller's per-frame pass: the 122 progress bars. The level is at most a few thousand
+// for any 32-bit experience, so level * 100 + 100 cannot overflow.
+#include "controller/chest_opener.h"
+#include "model/inventory/inventory.h"
+#include "platform/ui_image.h"
+#include "quests/goal_catalogue.h"
+
+namespace chestsim {
+
+namespace {
+
+// Both sides are scaled by 0.01 before the division, as the bars have always been computed;
+// the result may differ from a plain p / t in the last place. Nothing is clamped.
+float Fraction(std::int32_t progress, std::int32_t target) noexcept {
+  const float p = static_cast<float>(progress) * 0.01f;
+  const float t = static_cast<float>(target) * 0.01f;
+  return p / t;
+}
+
+void SetBar(UiImage* bar, std::string_view name, std::int32_t progress, std::int32_t target) {
+  Need(bar, name).SetScaleX(Fraction(progress, target));
+}
+
+// The account bars after the experience bar, by index into the account goal catalogue.
+constexpr std::array<std::size_t, kAccountGoalCount> kBarOrder{
+    kLevelGoal, kTrophyGoal, 4, 3, 5, 6, 7, 8, 9, 10, 11, 12, 14, 15, 13, 2, 1, 0};
+
+}  // namespace
+
+void ChestOpener::Update() {
+  if (!inv) return;
+  const Inventory& inventory = *inv;
+  std::int32_t rest = 0;
+  const std::int32_t level = inventory.Lv(rest);
+  for (std::size_t i = 0; i < kCardGoals.size(); ++i) {
+    SetBar(cardGoalBars[i], "card goal bar", inventory.*kCardGoals[i].progress, inventory.*kCardGoals[i].target);
+  }
+  SetBar(currentLevelBar, "currentLevelBar", rest, level * 100 + 100);
+  for (const std::size_t g : kBarOrder) {
+    const AccountGoal& goal = kAccountGoals[g];
+    std::int32_t progress = 0;
+    switch (goal.progressKind) {
+      case GoalProgress::Counter: progress = this->*goal.progress; break;
+      case GoalProgress::Trophies: progress = inventory.trophy; break;
+      case GoalProgress::PlayerLevel: progress = level; break;
+    }
+    SetBar(accountGoalBars[g], goal.barElement, progress, this->*goal.target);
+  }
+}
+
+}  // namespace chestsim

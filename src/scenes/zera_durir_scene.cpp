@@ -1,0 +1,446 @@
+#include "scenes/zera_durir_scene.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "controller/scene_fields.h"
+#include "platform/scene_host.h"
+#include "quests/goal_catalogue.h"
+
+namespace chestsim {
+
+namespace {
+
+// Canvas bands (540 x 960, y down).
+constexpr float kWidth = 540;
+constexpr float kHeaderH = 100;
+constexpr float kStatusY = 100;
+constexpr float kStatusH = 80;
+constexpr float kContentY = 180;            // chest grid, overlays and screens start here
+constexpr float kTabY = 880;                // tab bar
+constexpr float kContentH = kTabY - kContentY;
+constexpr float kScreenY = kStatusY + kStatusH;
+
+constexpr Color kBackground{22, 30, 54, 255};
+constexpr Color kHeaderColor{34, 48, 86, 255};
+constexpr Color kStatusColor{28, 38, 70, 255};
+constexpr Color kButtonColor{58, 92, 160, 255};
+constexpr Color kTabColor{44, 62, 112, 255};
+constexpr Color kOverlayColor{10, 14, 28, 235};
+constexpr Color kPopupColor{40, 46, 72, 250};
+constexpr Color kBarBack{20, 24, 36, 255};
+constexpr Color kBarGreen{82, 190, 96, 255};
+constexpr Color kBarGold{232, 186, 60, 255};
+constexpr Color kGoldText{255, 214, 90, 255};
+constexpr Color kGemText{120, 230, 140, 255};
+constexpr Color kElixirText{226, 120, 232, 255};
+constexpr Color kDim{190, 198, 220, 255};
+constexpr Color kClear{0, 0, 0, 0};
+
+// The twelve chest buttons of the 3 x 4 grid, in grid order: the element (named after its
+// handler, except the Ostrav button, which is the field UlmeridOstravImg), label and picture.
+struct ChestCell {
+  std::string_view element;
+  std::string_view label;
+  std::string_view sprite;
+};
+constexpr std::array<ChestCell, 12> kChestGrid{{
+    {"ThrummenChestClicked", "Thrummen", "thrummenchest"},
+    {"BrennitChestClicked", "Brennit", "brennitchest"},
+    {"DorvinChestClicked", "Dorvin", "dorvinchest"},
+    {"SabrantChestClicked", "Sabrant", "sabrantchest"},
+    {"HobrennChestClicked", "Hobrenn", "hobrennchest"},
+    {"WistradChestClicked", "Wistrad", "wistradchest"},
+    {"ZofranChestClicked", "Zofran", "zofranchest"},
+    {"NarvoltChestClicked", "Narvolt", "narvoltchest"},
+    {"UlmeridChestClicked", "Ulmerid", "ulmeridchest"},
+    {"CravathChestClicked", "Cravath", "cravathchest"},
+    {"PelloryChestClicked", "Pellory", "pellorychest"},
+    {"UlmeridOstravImg", "Ostrav", ""},
+}};
+
+// Buttons whose handlers belong to screens still to be wired: laid out now, without a tap.
+const std::set<std::string_view, std::less<>>& LaterHandlers() {
+  static const std::set<std::string_view, std::less<>> later{
+      "ChestOpenClicked", "ArenaManageClicked", "InvLoadClicked", "RestartCanvasClicked", "ShopClicked",
+      "ShopClicked_No", "AchievementsClicked", "AchievementsClicked_No", "ArenaListClick", "CloseBtnClicked",
+      "RestartClicked_Yes", "RestartClicked_No", "ReviewClicked", "UpgradesClicked", "UpgradesClicked_No",
+      "ExtraExpUpgradeClicked", "ExtraGoldUpgradeClicked", "ExtraTrophyUpgradeClicked", "ExtraGemUpgradeClicked",
+      "ExtraElixirUpgradeClicked", "PouchofGoldGemBuy", "BucketofGoldGemBuy", "WagonofGoldGemBuy",
+      "PouchofGoldElixirBuy", "BucketofGoldElixirBuy", "WagonofGoldElixirBuy", "GlassOfElixirGemBuy",
+      "BottleOfElixirGemBuy", "FlaskOfElixirGemBuy", "GlassOfElixirGoldBuy", "BottleOfElixirGoldBuy",
+      "FlaskOfElixirGoldBuy", "FistfulOfGemGoldBuy", "PouchOfGemGoldBuy", "BucketOfGemGoldBuy",
+      "FistfulOfGemElixirBuy", "PouchOfGemElixirBuy", "BucketOfGemElixirBuy", "ChestTrackerCanvasClicked",
+      "ChestTrackerCancelBtnClick", "InfoChestTrackerCanvasClicked", "InfoChestTrackerCancelBtnClick",
+      "ShowRewardedAdVideo", "CancelBtnClick", "UpgradeCard"};
+  return later;
+}
+
+// The shop's eighteen packs, by rows of three: handler, label.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kShopPacks{{
+    {"PouchofGoldGemBuy", "1000 gold\n60 gems"},
+    {"BucketofGoldGemBuy", "10000 gold\n500 gems"},
+    {"WagonofGoldGemBuy", "100000 gold\n4500 gems"},
+    {"PouchofGoldElixirBuy", "1000 gold\n500 elixir"},
+    {"BucketofGoldElixirBuy", "10000 gold\n4900 elixir"},
+    {"WagonofGoldElixirBuy", "100000 gold\n48000 elixir"},
+    {"GlassOfElixirGemBuy", "500 elixir\n60 gems"},
+    {"BottleOfElixirGemBuy", "2500 elixir\n280 gems"},
+    {"FlaskOfElixirGemBuy", "40950 elixir\n4500 gems"},
+    {"GlassOfElixirGoldBuy", "500 elixir\n1210 gold"},
+    {"BottleOfElixirGoldBuy", "2500 elixir\n6075 gold"},
+    {"FlaskOfElixirGoldBuy", "40950 elixir\n100000 gold"},
+    {"FistfulOfGemGoldBuy", "80 gems\n9000 gold"},
+    {"PouchOfGemGoldBuy", "500 gems\n55000 gold"},
+    {"BucketOfGemGoldBuy", "1200 gems\n129600 gold"},
+    {"FistfulOfGemElixirBuy", "80 gems\n1550 elixir"},
+    {"PouchOfGemElixirBuy", "500 gems\n9500 elixir"},
+    {"BucketOfGemElixirBuy", "1200 gems\n22500 elixir"},
+}};
+
+// The five bonus rows of the upgrade pop-up: element stem of the texts, handler, label.
+struct BonusRow {
+  std::string_view lower;  // stem of <x>UpgradeCostText
+  std::string_view upper;  // stem of currentBonus<X>Text / nextBonus<X>Text
+  std::string_view handler;
+};
+constexpr std::array<BonusRow, 5> kBonusRows{{
+    {"elixir", "Elixir", "ExtraElixirUpgradeClicked"},
+    {"gem", "Gem", "ExtraGemUpgradeClicked"},
+    {"trophy", "Trophy", "ExtraTrophyUpgradeClicked"},
+    {"gold", "Gold", "ExtraGoldUpgradeClicked"},
+    {"exp", "Exp", "ExtraExpUpgradeClicked"},
+}};
+
+class Layout {
+ public:
+  explicit Layout(Scene& scene) : scene_(scene) {}
+
+  UiPanel& Panel(std::string name, UiElement* parent, Rect r, int z, Color color) {
+    UiPanel& p = scene_.AddPanel(std::move(name), parent, r, z);
+    p.color = color;
+    return p;
+  }
+  UiImage& Image(std::string name, UiElement* parent, Rect r, int z, Color color = kClear) {
+    UiImage& i = scene_.AddImage(std::move(name), parent, r, z);
+    i.color = color;
+    return i;
+  }
+  UiText& Text(std::string name, UiElement* parent, Rect r, int z, float size, TextAlign align = TextAlign::Center,
+               std::string initial = {}, Color color = Color{255, 255, 255, 255}) {
+    UiText& t = scene_.AddText(std::move(name), parent, r, z);
+    t.fontSize = size;
+    t.align = align;
+    t.color = color;
+    t.SetText(std::move(initial));
+    return t;
+  }
+  // A button named after its handler: a coloured image with a caption.
+  UiImage& Button(std::string_view handler, UiElement* parent, Rect r, int z, std::string_view caption,
+                  Color color = kButtonColor, float size = 18) {
+    UiImage& b = Image(std::string(handler), parent, r, z, color);
+    if (!caption.empty()) {
+      Text(std::string(handler) + "Caption", &b, Rect{0, 0, r.w, r.h}, z + 1, size, TextAlign::Center,
+           std::string(caption));
+    }
+    buttons_.push_back(b.Name());
+    return b;
+  }
+  [[nodiscard]] const std::vector<std::string>& Buttons() const noexcept { return buttons_; }
+
+ private:
+  Scene& scene_;
+  std::vector<std::string> buttons_;
+};
+
+void BuildHeaderAndStatus(Layout& l, SpriteLibrary& sprites) {
+  UiPanel& header = l.Panel("Header", nullptr, Rect{0, 0, kWidth, kHeaderH}, 1, kHeaderColor);
+  l.Image("TrophyLeagueImageChange", &header, Rect{10, 10, 80, 80}, 2, kButtonColor).SetSprite(sprites.Load("Sprites/arenas/arena0"));
+  l.Text("TrophyLeagueTextTitle", &header, Rect{100, 12, 430, 36}, 2, 26, TextAlign::Left).bold = true;
+  l.Text("TrophyLeagueTextExpBar", &header, Rect{100, 54, 430, 30}, 2, 20, TextAlign::Left, {}, kGoldText);
+
+  UiPanel& status = l.Panel("StatusBar", nullptr, Rect{0, kStatusY, kWidth, kStatusH}, 1, kStatusColor);
+  // Six cells of 90: Player Level, experience, gold, gems, elixir, deck average.
+  constexpr std::array<std::string_view, 6> captions{"Level", "Experience", "Gold", "Gems", "Elixir", "Deck avg"};
+  for (std::size_t i = 0; i < captions.size(); ++i) {
+    l.Text(fmt::format("StatusCaption{}", i + 1), &status, Rect{static_cast<float>(i) * 90, 6, 90, 20}, 2, 14,
+           TextAlign::Center, std::string(captions[i]), kDim);
+  }
+  l.Text("BarXPLvl", &status, Rect{0, 30, 90, 40}, 2, 28).bold = true;
+  l.Image("LevelBarBack", &status, Rect{96, 34, 78, 30}, 2, kBarBack);
+  l.Image("currentLevelBar", &status, Rect{96, 34, 78, 30}, 3, kBarGreen);
+  l.Text("BarXP", &status, Rect{90, 30, 90, 40}, 4, 16);
+  l.Text("BarGold", &status, Rect{180, 30, 90, 40}, 2, 20, TextAlign::Center, {}, kGoldText);
+  l.Text("BarGems", &status, Rect{270, 30, 90, 40}, 2, 20, TextAlign::Center, {}, kGemText);
+  l.Text("ElixirText", &status, Rect{360, 30, 90, 40}, 2, 20, TextAlign::Center, {}, kElixirText);
+  l.Text("DeckElixir", &status, Rect{450, 30, 90, 40}, 2, 20, TextAlign::Center, {}, kElixirText);
+}
+
+void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
+  UiPanel& grid = l.Panel("ChestGrid", nullptr, Rect{0, kContentY, kWidth, 540}, 1, kClear);
+  constexpr float cellW = 170;
+  constexpr float cellH = 128;
+  for (std::size_t i = 0; i < kChestGrid.size(); ++i) {
+    const ChestCell& cell = kChestGrid[i];
+    const float x = 10 + static_cast<float>(i % 3) * (cellW + 5);
+    const float y = 8 + static_cast<float>(i / 3) * (cellH + 5);
+    UiImage* button = nullptr;
+    if (cell.element == "UlmeridOstravImg") {
+      button = &l.Image(std::string(cell.element), &grid, Rect{x, y, cellW, cellH}, 2, kButtonColor);
+    } else {
+      button = &l.Button(cell.element, &grid, Rect{x, y, cellW, cellH}, 2, {});
+      button->SetSprite(sprites.Load(fmt::format("Sprites/icons/{}", cell.sprite)));
+    }
+    l.Text(fmt::format("{}Label", cell.label), button, Rect{0, cellH - 30, cellW, 28}, 4, 18, TextAlign::Center,
+           fmt::format("{} Chest", cell.label));
+  }
+  // The action row under the grid.
+  constexpr std::array<std::pair<std::string_view, std::string_view>, 6> actions{{
+      {"ShopClicked", "Shop"},
+      {"AchievementsClicked", "Goals"},
+      {"UpgradesClicked", "Bonuses"},
+      {"ChestTrackerCanvasClicked", "Tracker"},
+      {"ShowRewardedAdVideo", "Free\nreward"},
+      {"ReviewClicked", "Rate"},
+  }};
+  for (std::size_t i = 0; i < actions.size(); ++i) {
+    l.Button(actions[i].first, nullptr, Rect{6 + static_cast<float>(i) * 89, 730, 83, 70}, 2, actions[i].second,
+             kTabColor, 17);
+  }
+}
+
+void BuildTabs(Layout& l) {
+  UiPanel& bar = l.Panel("TabBar", nullptr, Rect{0, kTabY, kWidth, 960 - kTabY}, 1, kHeaderColor);
+  constexpr float w = kWidth / 4;
+  UiImage& arenas = l.Image("ArenasButton", &bar, Rect{0, 6, w - 4, 68}, 2, kTabColor);
+  l.Text("ArenasButtonCaption", &arenas, Rect{0, 0, w - 4, 68}, 3, 20, TextAlign::Center, "Arenas");
+  UiImage& cards = l.Image("CardsButton", &bar, Rect{w, 6, w - 4, 68}, 2, kTabColor);
+  l.Text("CardsButtonCaption", &cards, Rect{0, 0, w - 4, 68}, 3, 20, TextAlign::Center, "Cards");
+  l.Button("ChestOpenClicked", &bar, Rect{2 * w, 6, w - 4, 68}, 2, "Chests", kTabColor, 20);
+  l.Button("RestartCanvasClicked", &bar, Rect{3 * w, 6, w - 4, 68}, 2, "Restart", kTabColor, 20);
+}
+
+void BuildLootOverlay(Layout& l) {
+  UiPanel& overlay = l.Panel("StatsCanvas", nullptr, Rect{0, kContentY, kWidth, kContentH}, 10, kOverlayColor);
+  l.Image("LootPage", &overlay, Rect{20, 20, 500, 660}, 11, Color{30, 38, 66, 255});
+  l.Image("LootChestClick", &overlay, Rect{200, 36, 140, 110}, 12);
+  l.Image("LootIcon", &overlay, Rect{170, 170, 200, 200}, 12);
+  l.Text("LootUnitName", &overlay, Rect{20, 384, 500, 44}, 12, 32).bold = true;
+  l.Text("LootUnitQuantity", &overlay, Rect{20, 432, 500, 40}, 12, 28, TextAlign::Center, {}, kGoldText);
+  l.Text("LootUnitType", &overlay, Rect{20, 476, 500, 32}, 12, 22, TextAlign::Center, {}, kDim);
+  l.Text("LootPlayerPref1", &overlay, Rect{60, 530, 220, 34}, 12, 22, TextAlign::Left);
+  l.Text("LootPlayerPref2", &overlay, Rect{280, 530, 200, 34}, 12, 22, TextAlign::Right);
+  l.Text("LootLeftCaption", &overlay, Rect{60, 590, 300, 34}, 12, 20, TextAlign::Left, "Cards to come:", kDim);
+  l.Text("LootLeftText", &overlay, Rect{360, 590, 120, 34}, 12, 24, TextAlign::Right);
+  // Takes every tap on the overlay.
+  l.Button("LootBoxClicked", &overlay, Rect{0, 0, kWidth, kContentH}, 20, {}, kClear);
+}
+
+void BuildGoals(Layout& l) {
+  UiPanel& popup = l.Panel("Achievements", nullptr, Rect{16, kScreenY, kWidth - 32, kContentH}, 20, kPopupColor);
+  l.Text("AchievementsTitle", &popup, Rect{0, 6, 400, 40}, 21, 26, TextAlign::Center, "Goals").bold = true;
+  l.Button("AchievementsClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", Color{170, 60, 60, 255}, 22);
+  UiPanel& list = l.Panel("GoalList", &popup, Rect{0, 52, kWidth - 32, kContentH - 52}, 21, kClear);
+  list.scrollable = true;
+  constexpr float rowH = 58;
+  std::size_t row = 0;
+  auto goalRow = [&](std::string text, std::string counter, std::string bar) {
+    const float y = static_cast<float>(row++) * rowH;
+    l.Text(std::move(text), &list, Rect{12, y + 2, 330, 28}, 22, 17, TextAlign::Left);
+    l.Text(std::move(counter), &list, Rect{350, y + 2, 140, 28}, 22, 17, TextAlign::Right, {}, kGoldText);
+    l.Image(bar + "Back", &list, Rect{12, y + 34, 480, 14}, 22, kBarBack);
+    l.Image(std::move(bar), &list, Rect{12, y + 34, 480, 14}, 23, kBarGold);
+  };
+  for (const AccountGoal& goal : kAccountGoals) {
+    goalRow(std::string(goal.textElement), std::string(goal.counterElement), std::string(goal.barElement));
+  }
+  for (const CardName name : CardGoalOrder()) {
+    const std::string_view w = ToString(name);
+    goalRow(fmt::format("Reach{}Text", w), fmt::format("{}Counter", w), fmt::format("current{}Bar", w));
+  }
+  list.contentHeight = static_cast<float>(row) * rowH;
+}
+
+void BuildBonuses(Layout& l) {
+  UiPanel& popup = l.Panel("Upgrades", nullptr, Rect{16, kScreenY + 40, kWidth - 32, 560}, 20, kPopupColor);
+  l.Text("UpgradesTitle", &popup, Rect{0, 6, 400, 40}, 21, 26, TextAlign::Center, "Bonus per chest").bold = true;
+  l.Button("UpgradesClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", Color{170, 60, 60, 255}, 22);
+  for (std::size_t i = 0; i < kBonusRows.size(); ++i) {
+    const BonusRow& b = kBonusRows[i];
+    const float y = 60 + static_cast<float>(i) * 98;
+    l.Text(fmt::format("currentBonus{}Text", b.upper), &popup, Rect{12, y, 150, 80}, 21, 17, TextAlign::Left);
+    l.Text(fmt::format("nextBonus{}Text", b.upper), &popup, Rect{166, y, 150, 80}, 21, 17, TextAlign::Left);
+    UiImage& buy = l.Button(b.handler, &popup, Rect{330, y + 8, 166, 64}, 21, {});
+    l.Text(fmt::format("{}UpgradeCostText", b.lower), &buy, Rect{0, 0, 166, 64}, 22, 18);
+  }
+}
+
+void BuildShop(Layout& l) {
+  UiPanel& popup = l.Panel("Shop", nullptr, Rect{16, kScreenY, kWidth - 32, kContentH}, 20, kPopupColor);
+  l.Text("ShopTitle", &popup, Rect{0, 6, 400, 40}, 21, 26, TextAlign::Center, "Shop").bold = true;
+  l.Button("ShopClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", Color{170, 60, 60, 255}, 22);
+  for (std::size_t i = 0; i < kShopPacks.size(); ++i) {
+    const float x = 8 + static_cast<float>(i % 3) * 164;
+    const float y = 56 + static_cast<float>(i / 3) * 104;
+    l.Button(kShopPacks[i].first, &popup, Rect{x, y, 156, 96}, 21, kShopPacks[i].second, kButtonColor, 16);
+  }
+}
+
+void BuildRestart(Layout& l) {
+  UiPanel& dialog = l.Panel("RestartCanvas", nullptr, Rect{40, 340, kWidth - 80, 260}, 20, kPopupColor);
+  l.Text("RestartQuestion", &dialog, Rect{10, 20, kWidth - 100, 100}, 21, 24, TextAlign::Center,
+         "Start over from scratch?\nAll progress will be lost.");
+  l.Button("RestartClicked_Yes", &dialog, Rect{30, 160, 180, 70}, 21, "Yes", Color{170, 60, 60, 255}, 22);
+  l.Button("RestartClicked_No", &dialog, Rect{250, 160, 180, 70}, 21, "No", kButtonColor, 22);
+}
+
+void BuildArenaScreen(Layout& l) {
+  UiPanel& screen = l.Panel("ArenaManage", nullptr, Rect{0, kScreenY, kWidth, kContentH}, 15, kBackground);
+  l.Image("ArenaImageHolderBG", &screen, Rect{0, 0, kWidth, kContentH}, 16, Color{30, 40, 72, 255});
+  l.Image("ArenaImageHolder", &screen, Rect{120, 80, 300, 300}, 17, kButtonColor);
+  l.Button("ArenaListClick", &screen, Rect{120, 80, 300, 300}, 18, {}, kClear);
+  l.Image("ArenaListClicked1", &screen, Rect{40, 420, 460, 80}, 17, kTabColor);
+  l.Image("ArenaListClicked2", &screen, Rect{40, 520, 460, 80}, 17, kTabColor);
+  UiPanel& list = l.Panel("ArenaList", &screen, Rect{0, 0, kWidth, kContentH}, 19, kPopupColor);
+  list.scrollable = true;
+  l.Image("CloseBtnIcon", &list, Rect{460, 10, 64, 64}, 20, Color{170, 60, 60, 255});
+  l.Text("CloseBtn", &list, Rect{460, 10, 64, 64}, 21, 22, TextAlign::Center, "X");
+  l.Button("CloseBtnClicked", &list, Rect{460, 10, 64, 64}, 22, {}, kClear);
+}
+
+void BuildCollection(Layout& l, SpriteLibrary& sprites) {
+  UiPanel& screen = l.Panel("InvLoad", nullptr, Rect{0, kScreenY, kWidth, kContentH}, 15, kBackground);
+  // Battle deck: eight slots with their level labels.
+  for (std::size_t i = 0; i < kDeckSlotCount; ++i) {
+    const float x = 6 + static_cast<float>(i) * 66.5f;
+    l.Image(fmt::format("BattleDeckSlot{}", i + 1), &screen, Rect{x, 6, 62, 76}, 16, kTabColor)
+        .SetSprite(sprites.Load("Sprites/CardList"));
+    l.Text(fmt::format("BattleDeck{}", i + 1), &screen, Rect{x, 84, 62, 20}, 16, 13);
+  }
+  // The card list: 103 tiles with their level labels, five to a row.
+  UiPanel& list = l.Panel("CardList", &screen, Rect{0, 110, kWidth, kContentH - 110}, 16, kClear);
+  list.scrollable = true;
+  constexpr float tileW = 100;
+  constexpr float tileH = 150;
+  const auto& tiles = CardTileOrder();
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    const float x = 8 + static_cast<float>(i % 5) * (tileW + 6);
+    const float y = 4 + static_cast<float>(i / 5) * (tileH + 6);
+    const std::string_view word = ToString(tiles[i]);
+    l.Image(std::string(word), &list, Rect{x, y, tileW, 124}, 17, kButtonColor);
+    l.Text(fmt::format("{}Lv", word), &list, Rect{x, y + 126, tileW, 22}, 17, 15);
+  }
+  list.contentHeight = 4 + static_cast<float>((tiles.size() + 4) / 5) * (tileH + 6);
+  // Karnveld has a level label but no tile; it stays out of sight behind the list.
+  l.Text("KarnveldLv", &screen, Rect{0, 0, 0, 0}, 0, 1).SetActive(false);
+
+  // The card detail page, over the list.
+  constexpr int z = 30;
+  l.Image("StatPage", &screen, Rect{10, 10, 520, 680}, z, kPopupColor);
+  l.Image("StatUnitIcon", &screen, Rect{24, 24, 140, 170}, z + 1, kButtonColor);
+  l.Text("StatName", &screen, Rect{176, 24, 340, 40}, z + 1, 28, TextAlign::Left).bold = true;
+  l.Text("StatCardRarity", &screen, Rect{176, 68, 170, 28}, z + 1, 18, TextAlign::Left, {}, kGoldText);
+  l.Text("StatCardType", &screen, Rect{350, 68, 166, 28}, z + 1, 18, TextAlign::Left, {}, kDim);
+  l.Image("StatEXPIcon", &screen, Rect{176, 104, 28, 28}, z + 1, kBarGreen);
+  l.Text("StatEXPText", &screen, Rect{210, 104, 306, 28}, z + 1, 18, TextAlign::Left);
+  l.Text("StatUnitDescript", &screen, Rect{176, 136, 340, 60}, z + 1, 15, TextAlign::Left, {}, kDim);
+  for (std::size_t i = 0; i < kStatRowCount; ++i) {
+    const float x = 24 + static_cast<float>(i % 2) * 250;
+    const float y = 206 + static_cast<float>(i / 2) * 62;
+    l.Image(fmt::format("StatBtn{}", i), &screen, Rect{x, y, 240, 54}, z + 1, kTabColor);
+    l.Text(fmt::format("StatBtnText{}", i), &screen, Rect{x + 8, y, 224, 54}, z + 2, 15, TextAlign::Left);
+  }
+  l.Text("StatUpgradeText", &screen, Rect{24, 520, 492, 36}, z + 1, 18);
+  l.Image("UseDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 1, kBarGreen);
+  l.Image("RemoveDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 2, Color{170, 60, 60, 255});
+  UiText& cancel = l.Text("CancelBtn", &screen, Rect{190, 566, 150, 60}, z + 1, 20, TextAlign::Center, "Close");
+  cancel.color = Color{255, 255, 255, 255};
+  l.Button("CancelBtnClick", &cancel, Rect{0, 0, 150, 60}, z + 2, {}, kClear);
+  UiText& upgrade = l.Text("UpgradeBtn", &screen, Rect{356, 566, 160, 60}, z + 1, 20, TextAlign::Center, "Upgrade");
+  l.Button("UpgradeCard", &upgrade, Rect{0, 0, 160, 60}, z + 2, {}, kClear);
+}
+
+void BuildTracker(Layout& l) {
+  UiPanel& screen = l.Panel("ChestTrackerCanvas", nullptr, Rect{0, 0, kWidth, 960}, 40, kBackground);
+  l.Text("ChestTrackerTitle", &screen, Rect{10, 10, 420, 40}, 41, 26, TextAlign::Left, "Chest cycle").bold = true;
+  l.Button("InfoChestTrackerCanvasClicked", &screen, Rect{420, 10, 50, 40}, 41, "?", kTabColor, 22);
+  l.Button("ChestTrackerCancelBtnClick", &screen, Rect{478, 10, 50, 40}, 41, "X", Color{170, 60, 60, 255}, 22);
+  l.Text("ChestNumber", &screen, Rect{10, 56, 520, 30}, 41, 20, TextAlign::Left);
+  l.Text("NextDorvin", &screen, Rect{10, 88, 170, 30}, 41, 17, TextAlign::Left);
+  l.Text("NextHobrenn", &screen, Rect{184, 88, 170, 30}, 41, 17, TextAlign::Left);
+  l.Text("NextWistrad", &screen, Rect{358, 88, 170, 30}, 41, 17, TextAlign::Left);
+  for (std::size_t i = 0; i < kTrackerTileCount; ++i) {
+    const float x = 6 + static_cast<float>(i % 12) * 44;
+    const float y = 126 + static_cast<float>(i / 12) * 41;
+    l.Image(fmt::format("Chest{}", i + 1), &screen, Rect{x, y, 42, 39}, 41, kTabColor);
+  }
+  UiPanel& info = l.Panel("ChestTrackerCanvasInfo", nullptr, Rect{30, 200, kWidth - 60, 420}, 45, kPopupColor);
+  l.Text("ChestTrackerInfoText", &info, Rect{16, 16, kWidth - 92, 320}, 46, 18, TextAlign::Left,
+         "Tap the position of your last chest\nin the cycle to see how far the next\nDorvin, Hobrenn and Wistrad chests are.");
+  l.Button("InfoChestTrackerCancelBtnClick", &info, Rect{(kWidth - 60) / 2 - 60, 340, 120, 56}, 46, "OK", kButtonColor, 22);
+}
+
+// Wires every button element to its handler and checks both directions: each button has a
+// handler (now or with a screen still to come) and each handler but the paid re-opening has a
+// button.
+void WireButtons(Scene& scene, ChestOpener& opener, const std::vector<std::string>& buttons) {
+  std::set<std::string_view, std::less<>> wired;
+  auto wire = [&](std::string_view element, std::string_view handler) {
+    const auto& handlers = ChestOpener::Handlers();
+    const auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& h) { return h.name == handler; });
+    if (it == handlers.end()) {
+      if (LaterHandlers().count(handler) == 0) throw std::logic_error("button " + std::string(element) + " has no handler");
+      return;
+    }
+    UiElement* target = scene.Find(element);
+    if (target == nullptr) throw std::logic_error("no button element " + std::string(element));
+    target->SetOnClick([&opener, call = it->call] { (opener.*call)(); });
+    if (!wired.insert(it->name).second) throw std::logic_error("handler " + std::string(handler) + " wired twice");
+  };
+  for (const std::string& name : buttons) wire(name, name);
+  wire("UlmeridOstravImg", "OstravChestClicked");
+  for (const auto& h : ChestOpener::Handlers()) {
+    if (h.name != "ZeraDurirClicked" && wired.count(h.name) == 0) {
+      throw std::logic_error("handler " + std::string(h.name) + " has no button");
+    }
+  }
+}
+
+}  // namespace
+
+ChestOpener& BuildZeraDurirScene(Scene& scene, Services& services) {
+  SpriteLibrary& sprites = Need(services.sprites, "sprites");
+  Layout l(scene);
+  l.Image("Background", nullptr, Rect{0, 0, kWidth, 960}, 0, kBackground);
+  BuildHeaderAndStatus(l, sprites);
+  BuildChestGrid(l, sprites);
+  BuildTabs(l);
+  BuildLootOverlay(l);
+  BuildArenaScreen(l);
+  BuildCollection(l, sprites);
+  BuildGoals(l);
+  BuildBonuses(l);
+  BuildShop(l);
+  BuildRestart(l);
+  BuildTracker(l);
+
+  auto opener = std::make_unique<ChestOpener>(services);
+  // Sound clips under their field names.
+  ForEachSceneField(*opener, [&](std::string_view name, auto*& slot) {
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(slot)>, const SoundClip*>) scene.AddClip(std::string(name));
+  });
+  opener->Bind(scene);
+  ChestOpener& controller = static_cast<ChestOpener&>(scene.AddComponent(std::move(opener)));
+  WireButtons(scene, controller, l.Buttons());
+  return controller;
+}
+
+void BuildZeraDurirScene(Scene& scene, SceneHost& host) { BuildZeraDurirScene(scene, host.GetServices()); }
+
+}  // namespace chestsim

@@ -1,0 +1,88 @@
+// MainSceneFixture: the main scene "ZeraDurir" running in a scene host over an in-memory store,
+// with a recording sound player and the simulated ad service; the advert manager is created
+// first, as the app does.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ads/ad_manager.h"
+#include "controller/chest_opener.h"
+#include "model/inventory/inventory.h"
+#include "platform/memory_preference_store.h"
+#include "platform/scene_host.h"
+#include "platform/simulated_ad_service.h"
+#include "scenes/zera_durir_scene.h"
+
+namespace chestsim {
+
+class RecordingSound final : public SoundPlayer {
+ public:
+  void PlayOneShot(const SoundClip& clip) override { played.push_back(clip.Name()); }
+  std::vector<std::string> Take() { return std::exchange(played, {}); }
+  std::vector<std::string> played;
+};
+
+class NoUrls final : public UrlOpener {
+ public:
+  void Open(std::string_view) override {}
+};
+
+class MainSceneFixture : public ::testing::Test {
+ protected:
+  // Builds the host; the scene itself starts with Launch (after a test has seeded the store).
+  MainSceneFixture() {
+    services.store = &store;
+    services.sprites = &sprites;
+    services.sound = &sound;
+    services.urls = &urls;
+    services.ads = &ads;
+    services.seeds = &seeds;
+    services.random = &random;
+    services.settings = DefaultSettings();
+  }
+  ~MainSceneFixture() override { AdManager::ResetRun(); }
+
+  void Launch(bool withAdManager = true) {
+    AdManager::ResetRun();
+    host = std::make_unique<SceneHost>(services);
+    if (withAdManager) host->AddPersistent(std::make_unique<AdManager>(*host, "banner", "interstitial"));
+    host->RegisterScene(std::string(kMainSceneName), [](Scene& scene, SceneHost& h) { BuildZeraDurirScene(scene, h); });
+    host->LoadScene(std::string(kMainSceneName));
+    host->ApplyPending();
+    host->Frame(1.0f / 60.0f);
+    sound.Take();
+  }
+
+  ChestOpener& Opener() {
+    for (const auto& c : host->Current()->Components()) {
+      if (auto* o = dynamic_cast<ChestOpener*>(c.get())) return *o;
+    }
+    throw std::logic_error("no controller");
+  }
+  std::string Text(std::string_view name) { return host->Current()->Get<UiText>(name).Text(); }
+  bool Shown(std::string_view name) { return host->Current()->Find(name)->EffectivelyShown(); }
+  std::string Picture(std::string_view name) {
+    const Sprite* s = host->Current()->Get<UiImage>(name).GetSprite();
+    return s == nullptr ? std::string() : s->Path();
+  }
+  bool Tap(std::string_view name) { return host->Tap(name) == TapResult::Handled; }
+  // A fresh inventory from the store: what a restart would load.
+  Inventory Stored() { return Inventory(store); }
+
+  MemoryPreferenceStore store;
+  SpriteLibrary sprites;
+  RecordingSound sound;
+  NoUrls urls;
+  SimulatedAdService ads;
+  SeedSource seeds{1234};
+  SeededRandom random{99};
+  Services services;
+  std::unique_ptr<SceneHost> host;
+};
+
+}  // namespace chestsim
