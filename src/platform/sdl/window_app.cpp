@@ -387,7 +387,8 @@ AppOptions WithWindowServices(AppOptions options) {
 
 // The driver's commands against the window: a tap is a pointer click at the element's centre;
 // `screenshot FILE.png` saves the canvas; `locate NAME` answers where a click on the element
-// lands in the window; `waittap SECONDS` waits, in real time, for a pointer tap on a button.
+// (or, for "@close", on a shown advert's close button) lands in the window; `waittap SECONDS`
+// waits, in real time, for a pointer tap on a button; `pause SECONDS` keeps the window live.
 class WindowDriver final : public Driver {
  public:
   WindowDriver(AppOptions options, WindowShell& shell) : Driver(WithWindowServices(std::move(options))), shell_(shell) {
@@ -445,13 +446,36 @@ class WindowDriver final : public Driver {
       return true;
     }
     if (verb == "locate") {
-      if (args.size() != 1) throw std::runtime_error("usage: locate NAME");
+      if (args.size() != 1) throw std::runtime_error("usage: locate NAME|@close");
+      if (args[0] == "@close") {
+        // The close button of a shown advert.
+        if (!shell_.AdOverlayUp()) throw std::runtime_error("no advert is shown");
+        const Rect r = kInterstitialCloseRect;
+        const SDL_Point p = shell_.WindowPoint(r.x + r.w / 2, r.y + r.h / 2);
+        fields = "\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y);
+        return true;
+      }
       Scene* scene = Runtime().Host().Current();
       const UiElement* element = scene != nullptr ? scene->Find(args[0]) : nullptr;
       if (element == nullptr) throw std::runtime_error("no element " + std::string(args[0]));
       const Rect r = Scene::AbsoluteRect(*element);
       const SDL_Point p = shell_.WindowPoint(r.x + r.w / 2, r.y + r.h / 2);
       fields = "\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y);
+      return true;
+    }
+    if (verb == "pause") {
+      // Real time with the window live: pointer events are handled, frames run, nothing else.
+      const double seconds = args.size() == 1 ? std::strtod(std::string(args[0]).c_str(), nullptr) : 0;
+      if (!(seconds > 0 && seconds <= 600)) throw std::runtime_error("usage: pause SECONDS, up to 600");
+      const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(seconds * 1000);
+      while (!shell_.QuitRequested() && SDL_GetTicks64() < end) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, 16) != 0) shell_.Handle(event);
+        shell_.DrainEvents();
+        Driver::DoFrame();
+        shell_.Draw();
+      }
+      fields = std::string("\"advert\":") + (shell_.AdOverlayUp() ? "true" : "false");
       return true;
     }
     if (verb == "waittap") {

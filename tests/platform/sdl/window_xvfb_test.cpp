@@ -181,6 +181,19 @@ TEST(WindowTest, RealClickOnChestButtonOpensTheLootReveal) {
 
   answer = app.Ask("get StatsCanvas");
   EXPECT_TRUE(answer["elements"][0]["visible"].get<bool>()) << "the loot overlay is up";
+
+  // The chest button's interstitial request shows the advert loaded at start: close it by its
+  // button, with a real click as well.
+  const Json close = app.Ask("locate @close");
+  if (close.value("ok", false)) {
+    ASSERT_TRUE(app.Ask("screenshot " + (fs::path(CHESTSIM_BUILD_DIR) / "screenshot-advert.png").string()).value("ok", false));
+    ASSERT_EQ(std::system(("xdotool search --onlyvisible --name '^chestsim$' mousemove --window %1 " +
+                           std::to_string(close["x"].get<int>()) + " " + std::to_string(close["y"].get<int>()) +
+                           " sleep 0.2 click 1 >/dev/null 2>&1 &").c_str()),
+              0);
+    answer = app.Ask("pause 1.5");
+    EXPECT_FALSE(answer.value("advert", true)) << "the close button ends the advert";
+  }
   ASSERT_TRUE(app.Ask("frame 10").value("ok", false));
   ASSERT_TRUE(app.Ask("screenshot " + lootShot.string()).value("ok", false));
   EXPECT_GT(Difference(mainShot, lootShot), 0.05) << "the loot reveal changes the screen";
