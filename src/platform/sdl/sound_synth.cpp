@@ -173,7 +173,11 @@ SdlSoundPlayer::SdlSoundPlayer() {
 
 SdlSoundPlayer::~SdlSoundPlayer() {
   if (device_ != 0) SDL_CloseAudioDevice(device_);
-  if (ownsAudio_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (ownsAudio_) {
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // The last subsystem gone: release what SDL set up besides (its desktop bus connection).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) SDL_Quit();
+  }
 }
 
 void SdlSoundPlayer::PlayOneShot(const SoundClip& clip) {

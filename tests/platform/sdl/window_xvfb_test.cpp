@@ -38,6 +38,11 @@ class AppProcess {
         unsetenv("SDL_VIDEODRIVER");
       }
       setenv("SDL_AUDIODRIVER", "dummy", 1);
+      // The display libraries SDL loads and unloads at run time leave allocations that the leak
+      // checker cannot attribute; leaks of the app's own code are checked in-process elsewhere.
+      if (const char* asan = std::getenv("ASAN_OPTIONS")) {
+        setenv("ASAN_OPTIONS", (std::string(asan) + ":detect_leaks=0").c_str(), 1);
+      }
       std::vector<char*> argv;
       argv.push_back(const_cast<char*>(CHESTSIM_BINARY));
       for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
