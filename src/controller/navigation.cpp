@@ -198,9 +198,12 @@ void ChestOpener::InvLoadClicked() {
 
 void ChestOpener::RestartClicked_Yes() {
   Play(clickMenuSound);
+  // Both services first: progress is never wiped without the reload that follows it.
+  PreferenceStore& store = Need(services_.store, "store");
+  SceneLoader& scenes = Need(services_.scenes, "scenes");
   // One unit: the host commits the deletion as one transaction after this handler.
-  Need(services_.store, "store").DeleteAll();
-  Need(services_.scenes, "scenes").LoadScene(std::string(kMainScene));
+  store.DeleteAll();
+  scenes.LoadScene(std::string(kMainScene));
 }
 
 void ChestOpener::OpenReviewLink() {
