@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
 #include "model/chests/brennit_chest.h"
 #include "model/chests/cravath_chest.h"
 #include "model/chests/dorvin_chest.h"
@@ -119,6 +121,27 @@ TEST_F(ChestOpeningTest, NewCardWithThreeCopiesKeepsTwoSpares) {
   EXPECT_TRUE(stored.cards.At(fresh)->has);
   EXPECT_EQ(stored.cards.At(fresh)->dups, 2);
   EXPECT_EQ(stored.Amvelk, 3);
+}
+
+// A card step evaluates the goals (and so writes the goal texts) before its copies reach the
+// card's goal counter; the chest button evaluates after it has counted the opening.
+TEST_F(ChestOpeningTest, GoalTextsSeeCardCopiesAtTheNextEvaluation) {
+  Launch();
+  ChestOpener& o = Opener();
+  ASSERT_TRUE(Tap("ThrummenChestClicked"));
+  ASSERT_TRUE(Tap("LootBoxClicked"));  // the gems
+  ASSERT_TRUE(Tap("LootBoxClicked"));  // the last card entry
+  const std::string word(ToString(o.rollNames.back()));
+  const std::int32_t copies = o.rollValues.back();
+  EXPECT_EQ(Text(word + "Counter"), "0/5");
+  EXPECT_EQ(store.GetInt(word), copies);
+  EXPECT_EQ(Text("ThrummenChestCounter"), "1/5");
+
+  ASSERT_TRUE(Tap("NarvoltChestClicked"));  // its card step runs inside the press
+  const std::string shown(ToString(o.rollNames.back()));
+  EXPECT_EQ(Text(shown + "Counter"), fmt::format("{}/5", store.GetInt(shown)));
+  EXPECT_EQ(Text("narvoltChestCounter"), "1/7");
+  EXPECT_EQ(Text("anyChestCounter"), "2/7");
 }
 
 TEST_F(ChestOpeningTest, ChestPressAddsTheBonuses) {
