@@ -423,7 +423,10 @@ class ChestOpener final : public Component {
 
 // The average deck cost as the status bar shows it: two decimals rounded half away from zero,
 // `separator` as decimal separator, "0" for a quotient that is not finite, never "-0.00".
-std::string FormatDeckAverage(float quotient, char separator);
+std::string FormatDeckAverage(float quotient, std::string_view separator);
+// The decimal separator of the user's number format (LC_ALL / LC_NUMERIC / LANG), looked up
+// once; "." when the environment names no installed locale.
+const std::string& UserDecimalSeparator();
 
 // Throws MissingElement for an element field the scene did not assign.
 template <class T>
