@@ -1,10 +1,14 @@
 // chestsim: entry point. Picks the backend and starts the app.
 //
 //   chestsim [--headless] [--script FILE] [--data-dir DIR] [--seed N]
+//            [--review-url URL] [--rewarded-id ID]
 //
-// Without options the app opens its window. With --headless the driver reads one command per
-// line from FILE or stdin and answers each with one JSON line on stdout (docs/driver.md); with
-// --script alone the same commands run against the window.
+// The settings reviewUrl and rewardedId take their build-time defaults, replaced by the
+// environment variables CHESTSIM_REVIEW_URL and CHESTSIM_REWARDED_ID when set, and by the
+// command-line options above over both.
+// Without --headless the app opens its window; --script then runs driver commands against it.
+// With --headless the driver reads one command per line from FILE or stdin and answers each with
+// one JSON line on stdout (docs/driver.md).
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -27,9 +31,12 @@ struct Args {
   std::optional<std::string> script;
   std::optional<std::string> dataDir;
   std::optional<std::uint64_t> seed;
+  std::optional<std::string> reviewUrl;
+  std::optional<std::string> rewardedId;
 };
 
-constexpr const char* kUsage = "usage: chestsim [--headless] [--script FILE] [--data-dir DIR] [--seed N]\n";
+constexpr const char* kUsage =
+    "usage: chestsim [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--review-url URL] [--rewarded-id ID]\n";
 
 bool ParseArgs(int argc, char** argv, Args& args) {
   for (int i = 1; i < argc; ++i) {
@@ -41,6 +48,10 @@ bool ParseArgs(int argc, char** argv, Args& args) {
       args.script = argv[++i];
     } else if (arg == "--data-dir" && hasValue) {
       args.dataDir = argv[++i];
+    } else if (arg == "--review-url" && hasValue) {
+      args.reviewUrl = argv[++i];
+    } else if (arg == "--rewarded-id" && hasValue) {
+      args.rewardedId = argv[++i];
     } else if (arg == "--seed" && hasValue) {
       const std::string_view text = argv[++i];
       std::uint64_t seed = 0;
@@ -62,6 +73,9 @@ chestsim::AppOptions MakeOptions(const Args& args) {
   chestsim::AppOptions options;
   if (args.dataDir) options.dataDir = *args.dataDir;
   options.seed = args.seed;
+  options.settings = chestsim::SettingsFromEnvironment(chestsim::DefaultSettings());
+  if (args.reviewUrl) options.settings.reviewUrl = *args.reviewUrl;
+  if (args.rewardedId) options.settings.rewardedId = *args.rewardedId;
   return options;
 }
 

@@ -107,6 +107,51 @@ class ChestOpener final : public Component {
   void LootBoxClicked();
   void ZeraDurirClicked();
 
+  // Tabs, pop-ups and the arena list: each shows and hides its panels (controller/navigation.cpp).
+  void ChestOpenClicked();
+  void ArenaManageClicked();
+  void InvLoadClicked();
+  void RestartCanvasClicked();
+  void ShopClicked();
+  void ShopClicked_No();
+  void AchievementsClicked();
+  void AchievementsClicked_No();
+  void ArenaListClick();
+  void CloseBtnClicked();
+  // The restart dialog: wipe every stored value and reload the scene, or cancel.
+  void RestartClicked_Yes();
+  void RestartClicked_No();
+  // Rate the app: opens the store link; the first use also pays a one-off reward.
+  void ReviewClicked();
+
+  // The eighteen shop packs (controller/shop.cpp).
+  void PouchofGoldGemBuy();
+  void BucketofGoldGemBuy();
+  void WagonofGoldGemBuy();
+  void PouchofGoldElixirBuy();
+  void BucketofGoldElixirBuy();
+  void WagonofGoldElixirBuy();
+  void GlassOfElixirGemBuy();
+  void BottleOfElixirGemBuy();
+  void FlaskOfElixirGemBuy();
+  void GlassOfElixirGoldBuy();
+  void BottleOfElixirGoldBuy();
+  void FlaskOfElixirGoldBuy();
+  void FistfulOfGemGoldBuy();
+  void PouchOfGemGoldBuy();
+  void BucketOfGemGoldBuy();
+  void FistfulOfGemElixirBuy();
+  void PouchOfGemElixirBuy();
+  void BucketOfGemElixirBuy();
+  // The bonus-upgrade pop-up and its five step buttons.
+  void UpgradesClicked();
+  void UpgradesClicked_No();
+  void ExtraExpUpgradeClicked();
+  void ExtraGoldUpgradeClicked();
+  void ExtraTrophyUpgradeClicked();
+  void ExtraGemUpgradeClicked();
+  void ExtraElixirUpgradeClicked();
+
   // Goal evaluation: entry values, goal texts, then the payments.
   void QuestRewards();
   // Writes the 121 goal texts and counters; `level` is the caller's Player Level.
@@ -350,6 +395,22 @@ class ChestOpener final : public Component {
   void DisplayGem();
   void DisplayLoot();
 
+  // Navigation: the shows and hides of one handler's row; the arena screen's pictures and
+  // close button; the store link, opened only for an allowed scheme.
+  void SwitchPanels(void (ChestOpener::*handler)());
+  void ArenaTxt(bool init);
+  void OpenReviewLink();
+
+  // The collection screen: the detail page's shown flags, the card tiles' shown flags (then the
+  // status bar), the tiles' pictures and the level labels (screens/collection/card_list.cpp).
+  void StatsUI(bool init);
+  void CardListUI(bool init);
+  void LoadCards();
+
+  // Shop and bonus upgrades: one row of the pack table / of the bonus table, by its handler.
+  void BuyPack(void (ChestOpener::*handler)());
+  void BuyBonusStep(void (ChestOpener::*handler)());
+
   // The goal payments of one evaluation, after the texts are written.
   void PayGoals(std::int32_t level);
 
@@ -362,7 +423,10 @@ class ChestOpener final : public Component {
 
 // The average deck cost as the status bar shows it: two decimals rounded half away from zero,
 // `separator` as decimal separator, "0" for a quotient that is not finite, never "-0.00".
-std::string FormatDeckAverage(float quotient, char separator);
+std::string FormatDeckAverage(float quotient, std::string_view separator);
+// The decimal separator of the user's number format (LC_ALL / LC_NUMERIC / LANG), looked up
+// once; "." when the environment names no installed locale.
+const std::string& UserDecimalSeparator();
 
 // Throws MissingElement for an element field the scene did not assign.
 template <class T>

@@ -1,5 +1,7 @@
 // The status bar refresh and the switch between main mode and loot mode.
-#include <clocale>
+#include <langinfo.h>
+#include <locale.h>
+
 #include <cmath>
 #include <cstdlib>
 
@@ -12,7 +14,7 @@
 
 namespace chestsim {
 
-std::string FormatDeckAverage(float quotient, char separator) {
+std::string FormatDeckAverage(float quotient, std::string_view separator) {
   if (!std::isfinite(quotient)) return "0";
   const double value = static_cast<double>(quotient);
   if (std::fabs(value) >= 1e15) {
@@ -25,16 +27,20 @@ std::string FormatDeckAverage(float quotient, char separator) {
   return fmt::format("{}{}{}{:02}", hundredths < 0 ? "-" : "", whole, separator, cents);
 }
 
-namespace {
-
-// The decimal separator of the user's number format.
-char DecimalSeparator() {
-  const std::lconv* conv = std::localeconv();
-  return (conv != nullptr && conv->decimal_point != nullptr && conv->decimal_point[0] != '\0') ? conv->decimal_point[0]
-                                                                                               : '.';
+const std::string& UserDecimalSeparator() {
+  // The process itself stays in the C locale (stored floats never depend on the user's
+  // settings); only this text follows the number format the environment names.
+  static const std::string separator = [] {
+    std::string sep = ".";
+    if (const locale_t user = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(nullptr))) {
+      const char* radix = nl_langinfo_l(RADIXCHAR, user);
+      if (radix != nullptr && radix[0] != '\0') sep = radix;
+      freelocale(user);
+    }
+    return sep;
+  }();
+  return separator;
 }
-
-}  // namespace
 
 void ChestOpener::ShowTopLeagueIfReached() {
   if (Need(inv.get(), "inv").trophy >= kTopLeagueTrophies) {
@@ -50,7 +56,7 @@ void ChestOpener::CurrencyShow() {
   const float costs = i.DeckElixir1 + i.DeckElixir2 + i.DeckElixir3 + i.DeckElixir4 + i.DeckElixir5 + i.DeckElixir6 +
                       i.DeckElixir7 + i.DeckElixir8;
   const float slots = i.Deckd1 + i.Deckd2 + i.Deckd3 + i.Deckd4 + i.Deckd5 + i.Deckd6 + i.Deckd7 + i.Deckd8;
-  Need(DeckElixir, "DeckElixir").SetText(FormatDeckAverage(costs / slots, DecimalSeparator()));
+  Need(DeckElixir, "DeckElixir").SetText(FormatDeckAverage(costs / slots, UserDecimalSeparator()));
 
   ShowTopLeagueIfReached();
   Need(BarXPLvl, "BarXPLvl").SetText(fmt::format("{}", level));

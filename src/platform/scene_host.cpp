@@ -21,7 +21,7 @@ struct SceneHost::Routine {
   bool finished = false;
 };
 
-SceneHost::SceneHost(Services services) : services_(std::move(services)) {}
+SceneHost::SceneHost(Services services) : services_(std::move(services)) { services_.scenes = this; }
 
 SceneHost::~SceneHost() {
   routines_.clear();

@@ -24,6 +24,7 @@
 
 #include "platform/component.h"
 #include "platform/scene.h"
+#include "platform/scene_loader.h"
 #include "platform/services.h"
 
 namespace chestsim {
@@ -43,10 +44,11 @@ enum class TapResult {
   Failed,   // the handler ended by a failure (caught by the boundary)
 };
 
-class SceneHost {
+class SceneHost : public SceneLoader {
  public:
+  // Takes the services and sets itself as their scene loader.
   explicit SceneHost(Services services);
-  ~SceneHost();
+  ~SceneHost() override;
   SceneHost(const SceneHost&) = delete;
   SceneHost& operator=(const SceneHost&) = delete;
 
@@ -56,7 +58,7 @@ class SceneHost {
   [[nodiscard]] bool HasScene(std::string_view name) const;
   // Requests a scene load; applied by ApplyPending once the current dispatch has returned.
   // Throws std::invalid_argument for a name that is not registered.
-  void LoadScene(std::string name);
+  void LoadScene(std::string name) override;
   // Applies a pending scene load, if any, and runs the new scene's Starts. Does nothing while a
   // dispatch is running. Returns whether a scene was loaded.
   bool ApplyPending();

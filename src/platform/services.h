@@ -7,6 +7,7 @@
 #include "platform/ad_service.h"
 #include "platform/preference_store.h"
 #include "platform/random_generator.h"
+#include "platform/scene_loader.h"
 #include "platform/sound_player.h"
 #include "platform/sprite_library.h"
 #include "platform/url_opener.h"
@@ -27,10 +28,15 @@ struct Services {
   AdService* ads = nullptr;
   SeedSource* seeds = nullptr;        // seeds for the generators objects create (chests)
   RandomGenerator* random = nullptr;  // the integer range function
+  SceneLoader* scenes = nullptr;      // the scene host (it sets itself here)
   Settings settings;
 };
 
 // The build-time defaults of the settings.
 Settings DefaultSettings();
+
+// `base` with each setting replaced by its environment variable when that is set and not empty:
+// CHESTSIM_REVIEW_URL and CHESTSIM_REWARDED_ID.
+Settings SettingsFromEnvironment(Settings base);
 
 }  // namespace chestsim

@@ -39,7 +39,7 @@ AppRuntime::AppRuntime(AppOptions options)
   services.ads = &ads_;
   services.seeds = &seeds_;
   services.random = &random_;
-  services.settings = DefaultSettings();
+  services.settings = options_.settings;
   host_ = std::make_unique<SceneHost>(std::move(services));
 
   if (options_.registerScenes) {

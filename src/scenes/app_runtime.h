@@ -35,6 +35,9 @@ struct AppOptions {
   // Scene registration; RegisterAppScenes when empty (tests use scenes of their own).
   std::function<void(SceneHost&)> registerScenes;
   std::string firstScene;              // the main scene when empty
+  // The settings reviewUrl and rewardedId; the build-time defaults unless a caller overrides
+  // them (the app: environment, then command line).
+  Settings settings = DefaultSettings();
 };
 
 // The preference store kept in `dir` (the default directory when empty). Throws StoreError when

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "controller/scene_fields.h"
+#include "model/inventory/inventory.h"
 #include "platform/scene_host.h"
 #include "quests/goal_catalogue.h"
 
@@ -68,17 +69,8 @@ constexpr std::array<ChestCell, 12> kChestGrid{{
 // Buttons whose handlers belong to screens still to be wired: laid out now, without a tap.
 const std::set<std::string_view, std::less<>>& LaterHandlers() {
   static const std::set<std::string_view, std::less<>> later{
-      "ChestOpenClicked", "ArenaManageClicked", "InvLoadClicked", "RestartCanvasClicked", "ShopClicked",
-      "ShopClicked_No", "AchievementsClicked", "AchievementsClicked_No", "ArenaListClick", "CloseBtnClicked",
-      "RestartClicked_Yes", "RestartClicked_No", "ReviewClicked", "UpgradesClicked", "UpgradesClicked_No",
-      "ExtraExpUpgradeClicked", "ExtraGoldUpgradeClicked", "ExtraTrophyUpgradeClicked", "ExtraGemUpgradeClicked",
-      "ExtraElixirUpgradeClicked", "PouchofGoldGemBuy", "BucketofGoldGemBuy", "WagonofGoldGemBuy",
-      "PouchofGoldElixirBuy", "BucketofGoldElixirBuy", "WagonofGoldElixirBuy", "GlassOfElixirGemBuy",
-      "BottleOfElixirGemBuy", "FlaskOfElixirGemBuy", "GlassOfElixirGoldBuy", "BottleOfElixirGoldBuy",
-      "FlaskOfElixirGoldBuy", "FistfulOfGemGoldBuy", "PouchOfGemGoldBuy", "BucketOfGemGoldBuy",
-      "FistfulOfGemElixirBuy", "PouchOfGemElixirBuy", "BucketOfGemElixirBuy", "ChestTrackerCanvasClicked",
-      "ChestTrackerCancelBtnClick", "InfoChestTrackerCanvasClicked", "InfoChestTrackerCancelBtnClick",
-      "ShowRewardedAdVideo", "CancelBtnClick", "UpgradeCard"};
+      "ChestTrackerCanvasClicked", "ChestTrackerCancelBtnClick", "InfoChestTrackerCanvasClicked",
+      "InfoChestTrackerCancelBtnClick", "ShowRewardedAdVideo", "CancelBtnClick", "UpgradeCard"};
   return later;
 }
 
@@ -305,10 +297,18 @@ void BuildArenaScreen(Layout& l) {
   l.Image("ArenaImageHolderBG", &screen, Rect{0, 0, kWidth, kContentH}, 16, Color{30, 40, 72, 255});
   l.Image("ArenaImageHolder", &screen, Rect{120, 80, 300, 300}, 17, kButtonColor);
   l.Button("ArenaListClick", &screen, Rect{120, 80, 300, 300}, 18, {}, kClear);
-  l.Image("ArenaListClicked1", &screen, Rect{40, 420, 460, 80}, 17, kTabColor);
+  UiImage& hint = l.Image("ArenaListClicked1", &screen, Rect{40, 420, 460, 80}, 17, kTabColor);
+  l.Text("ArenaListHint", &hint, Rect{0, 0, 460, 80}, 18, 18, TextAlign::Center, "Tap the arena to see every arena");
   l.Image("ArenaListClicked2", &screen, Rect{40, 520, 460, 80}, 17, kTabColor);
   UiPanel& list = l.Panel("ArenaList", &screen, Rect{0, 0, kWidth, kContentH}, 19, kPopupColor);
   list.scrollable = true;
+  // Every arena by index and name, top arena last.
+  constexpr float rowH = 40;
+  for (std::int32_t a = 0; a < 24; ++a) {
+    l.Text(fmt::format("ArenaListRow{}", a), &list, Rect{20, 84 + static_cast<float>(a) * rowH, 420, rowH - 4}, 20, 18,
+           TextAlign::Left, fmt::format("Arena {}: {}", a, Inventory::ArenaName(a)));
+  }
+  list.contentHeight = 84 + 24 * rowH;
   l.Image("CloseBtnIcon", &list, Rect{460, 10, 64, 64}, 20, Color{170, 60, 60, 255});
   l.Text("CloseBtn", &list, Rect{460, 10, 64, 64}, 21, 22, TextAlign::Center, "X");
   l.Button("CloseBtnClicked", &list, Rect{460, 10, 64, 64}, 22, {}, kClear);
@@ -405,6 +405,8 @@ void WireButtons(Scene& scene, ChestOpener& opener, const std::vector<std::strin
   };
   for (const std::string& name : buttons) wire(name, name);
   wire("UlmeridOstravImg", "OstravChestClicked");
+  wire("ArenasButton", "ArenaManageClicked");
+  wire("CardsButton", "InvLoadClicked");
   for (const auto& h : ChestOpener::Handlers()) {
     if (h.name != "ZeraDurirClicked" && wired.count(h.name) == 0) {
       throw std::logic_error("handler " + std::string(h.name) + " has no button");

@@ -2,7 +2,20 @@
 
 #include <string>
 
+#include <fmt/format.h>
+
+#include "model/chests/brennit_chest.h"
+#include "model/chests/cravath_chest.h"
+#include "model/chests/dorvin_chest.h"
+#include "model/chests/hobrenn_chest.h"
+#include "model/chests/narvolt_chest.h"
+#include "model/chests/ostrav_chest.h"
+#include "model/chests/pellory_chest.h"
+#include "model/chests/sabrant_chest.h"
 #include "model/chests/thrummen_chest.h"
+#include "model/chests/ulmerid_chest.h"
+#include "model/chests/wistrad_chest.h"
+#include "model/chests/zofran_chest.h"
 #include "support/main_scene_fixture.h"
 
 namespace chestsim {
@@ -110,6 +123,27 @@ TEST_F(ChestOpeningTest, NewCardWithThreeCopiesKeepsTwoSpares) {
   EXPECT_EQ(stored.Amvelk, 3);
 }
 
+// A card step evaluates the goals (and so writes the goal texts) before its copies reach the
+// card's goal counter; the chest button evaluates after it has counted the opening.
+TEST_F(ChestOpeningTest, GoalTextsSeeCardCopiesAtTheNextEvaluation) {
+  Launch();
+  ChestOpener& o = Opener();
+  ASSERT_TRUE(Tap("ThrummenChestClicked"));
+  ASSERT_TRUE(Tap("LootBoxClicked"));  // the gems
+  ASSERT_TRUE(Tap("LootBoxClicked"));  // the last card entry
+  const std::string word(ToString(o.rollNames.back()));
+  const std::int32_t copies = o.rollValues.back();
+  EXPECT_EQ(Text(word + "Counter"), "0/5");
+  EXPECT_EQ(store.GetInt(word), copies);
+  EXPECT_EQ(Text("ThrummenChestCounter"), "1/5");
+
+  ASSERT_TRUE(Tap("NarvoltChestClicked"));  // its card step runs inside the press
+  const std::string shown(ToString(o.rollNames.back()));
+  EXPECT_EQ(Text(shown + "Counter"), fmt::format("{}/5", store.GetInt(shown)));
+  EXPECT_EQ(Text("narvoltChestCounter"), "1/7");
+  EXPECT_EQ(Text("anyChestCounter"), "2/7");
+}
+
 TEST_F(ChestOpeningTest, ChestPressAddsTheBonuses) {
   store.SetInt("expExtra", 10);
   store.SetInt("goldExtra", 100);
@@ -140,6 +174,58 @@ TEST_F(ChestOpeningTest, ArenaStepsFollowTheStoredTrophies) {
     store.SetInt("trophy", c.trophies);
     Launch();
     EXPECT_EQ(Picture("UlmeridOstravImg"), c.ostravPicture) << c.trophies;
+  }
+}
+
+// Every chest is built in the fixed kind order from the run's seeds and stepped once per arena
+// reached: its openings match a chest of its kind built and stepped the same way by hand.
+TEST_F(ChestOpeningTest, EveryChestGetsOneArenaStepPerArenaReached) {
+  struct Case {
+    std::int32_t trophies;
+    std::int32_t arena;
+  } const cases[] = {{0, 0}, {1, 1}, {2000, 7}, {40000, 23}};
+  constexpr std::uint64_t kRunSeed = 777;
+  for (const Case& tc : cases) {
+    store.DeleteAll();
+    store.SetInt("trophy", tc.trophies);
+    seeds = SeedSource(kRunSeed);
+    Launch();
+    ChestOpener& o = Opener();
+    EXPECT_EQ(o.arena, tc.arena);
+
+    SeedSource reference(kRunSeed);
+    auto make = [&](auto tag) -> std::unique_ptr<Chest> {
+      using Kind = typename decltype(tag)::type;
+      auto chest = std::make_unique<Kind>(std::make_unique<SeededRandom>(reference.NextSeed()));
+      for (std::int32_t step = 0; step < tc.arena; ++step) chest->UpArena();
+      return chest;
+    };
+    const std::unique_ptr<Chest> expected[] = {
+        make(std::type_identity<ThrummenChest>{}), make(std::type_identity<BrennitChest>{}),
+        make(std::type_identity<DorvinChest>{}),   make(std::type_identity<SabrantChest>{}),
+        make(std::type_identity<HobrennChest>{}),  make(std::type_identity<WistradChest>{}),
+        make(std::type_identity<ZofranChest>{}),   make(std::type_identity<NarvoltChest>{}),
+        make(std::type_identity<UlmeridChest>{}),  make(std::type_identity<CravathChest>{}),
+        make(std::type_identity<PelloryChest>{}),  make(std::type_identity<OstravChest>{})};
+    Chest* const actual[] = {o.thrummenChest.get(), o.brennitChest.get(), o.dorvinChest.get(), o.sabrantChest.get(),
+                             o.hobrennChest.get(),  o.wistradChest.get(), o.zofranChest.get(), o.narvoltChest.get(),
+                             o.ulmeridChest.get(),  o.cravathChest.get(), o.pelloryChest.get(), o.ostravChest.get()};
+    for (std::size_t k = 0; k < 12; ++k) {
+      EXPECT_EQ(actual[k]->Name(), expected[k]->Name());
+      for (int opening = 0; opening < 20; ++opening) {
+        std::int32_t gold[2]{};
+        std::int32_t gem[2]{};
+        const Loot got = actual[k]->Open(gold[0], gem[0]);
+        const Loot want = expected[k]->Open(gold[1], gem[1]);
+        ASSERT_EQ(gold[0], gold[1]) << actual[k]->Name() << " at " << tc.trophies << " trophies";
+        ASSERT_EQ(gem[0], gem[1]) << actual[k]->Name();
+        ASSERT_EQ(got.Size(), want.Size()) << actual[k]->Name() << " at " << tc.trophies << " trophies";
+        for (std::size_t e = 0; e < got.Size(); ++e) {
+          ASSERT_EQ(got.EntryAt(e).first, want.EntryAt(e).first) << actual[k]->Name() << " at " << tc.trophies;
+          ASSERT_EQ(got.EntryAt(e).second, want.EntryAt(e).second) << actual[k]->Name();
+        }
+      }
+    }
   }
 }
 

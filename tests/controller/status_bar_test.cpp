@@ -13,12 +13,13 @@ TEST(DeckAverage, FormatsTwoDecimalsHalfAwayFromZero) {
   const float inf = std::numeric_limits<float>::infinity();
   struct Case {
     float value;
-    char separator;
+    const char* separator;
     const char* expected;
   } const cases[] = {
-      {11.0f / 3.0f, '.', "3.67"}, {3.125f, '.', "3.13"}, {-3.125f, '.', "-3.13"}, {4.0f, '.', "4.00"},
-      {3.125f, ',', "3,13"},        {-0.001f, '.', "0.00"}, {0.125f, '.', "0.13"},  {std::nanf(""), '.', "0"},
-      {inf, '.', "0"},              {-inf, '.', "0"},       {1e20f, '.', "100000002004087734272.00"},
+      {11.0f / 3.0f, ".", "3.67"}, {3.125f, ".", "3.13"}, {-3.125f, ".", "-3.13"}, {4.0f, ".", "4.00"},
+      {3.125f, ",", "3,13"},        {-0.001f, ".", "0.00"}, {0.125f, ".", "0.13"},  {std::nanf(""), ".", "0"},
+      {inf, ".", "0"},              {-inf, ".", "0"},       {1e20f, ".", "100000002004087734272.00"},
+      {2.5f, "\u066b", "2\u066b50"},  // a separator of more than one byte stays whole
   };
   for (const Case& c : cases) EXPECT_EQ(FormatDeckAverage(c.value, c.separator), c.expected) << c.value;
 }
@@ -53,7 +54,7 @@ TEST_F(StatusBarTest, StoredValuesReachTheStatusBar) {
   EXPECT_EQ(Text("BarGold"), "1234");
   EXPECT_EQ(Text("BarGems"), "-5");
   EXPECT_EQ(Text("ElixirText"), "77");
-  EXPECT_EQ(Text("DeckElixir"), "3.67");
+  EXPECT_EQ(Text("DeckElixir"), "3" + UserDecimalSeparator() + "67");
   EXPECT_EQ(Text("TrophyLeagueTextExpBar"), "39999/40000");
   EXPECT_EQ(Picture("TrophyLeagueImageChange"), "Sprites/arenas/arena22");
 }

@@ -1,8 +1,10 @@
 # Runs the chestsim executable on one scenario script and compares stdout with its expectation.
-# Usage: cmake -DCHESTSIM=exe -DSCRIPT=file.txt -DEXPECTED=file.expected -DDATA_DIR=dir -P run_scenario.cmake
+# Usage: cmake -DCHESTSIM=exe -DSCRIPT=file.txt -DEXPECTED=file.expected -DDATA_DIR=dir
+#              [-DARGS=more;options] [-DENV=NAME=VALUE;...] -P run_scenario.cmake
 file(REMOVE_RECURSE "${DATA_DIR}")
 execute_process(
-  COMMAND "${CHESTSIM}" --headless --script "${SCRIPT}" --data-dir "${DATA_DIR}" --seed 20270101
+  COMMAND ${CMAKE_COMMAND} -E env ${ENV}
+          "${CHESTSIM}" --headless --script "${SCRIPT}" --data-dir "${DATA_DIR}" --seed 20270101 ${ARGS}
   OUTPUT_VARIABLE out
   ERROR_VARIABLE err
   RESULT_VARIABLE rc)

@@ -1,0 +1,182 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "controller/scene_fields.h"
+#include "support/main_scene_fixture.h"
+
+namespace chestsim {
+namespace {
+
+class RecordingUrls final : public UrlOpener {
+ public:
+  void Open(std::string_view url) override {
+    if (fail) throw std::runtime_error("no handler for " + std::string(url));
+    opened.emplace_back(url);
+  }
+  bool fail = false;
+  std::vector<std::string> opened;
+};
+
+// A store that records how many keys it holds at each commit.
+class CommitLog final : public PreferenceStore {
+ public:
+  std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override { return inner.GetInt(key, fallback); }
+  float GetFloat(std::string_view key, float fallback) const override { return inner.GetFloat(key, fallback); }
+  std::string GetString(std::string_view key, std::string_view fallback) const override {
+    return inner.GetString(key, fallback);
+  }
+  bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
+  void SetInt(std::string_view key, std::int32_t value) override { inner.SetInt(key, value); }
+  void SetFloat(std::string_view key, float value) override { inner.SetFloat(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { inner.SetString(key, value); }
+  void DeleteAll() override { inner.DeleteAll(); }
+  bool Dirty() const override { return inner.Dirty(); }
+  void Commit() override {
+    keysAtCommit.push_back(inner.Entries().size());
+    inner.Commit();
+  }
+  std::vector<std::pair<std::string, PreferenceValue>> Entries() const override { return inner.Entries(); }
+
+  MemoryPreferenceStore inner;
+  std::vector<std::size_t> keysAtCommit;
+};
+
+class NavigationTest : public MainSceneFixture {
+ protected:
+  NavigationTest() { services.urls = &links; }
+  RecordingUrls links;
+};
+
+// Only market: and https: links are opened; the first use pays its reward and reloads the
+// scene whatever the link is.
+TEST_F(NavigationTest, ReviewOpensOnlyAllowedSchemesAndAlwaysPaysTheFirstUse) {
+  struct Case {
+    const char* url;
+    bool opened;
+  } const cases[] = {
+      {"market://details?id=org.example.app", true},
+      {"https://example.org/app", true},
+      {"http://example.org/app", false},
+      {"javascript:alert(1)", false},
+      {"file:///etc/passwd", false},
+      {"; rm -rf ~", false},
+      {" market://details?id=x", false},
+      {"", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.url);
+    store.DeleteAll();
+    links.opened.clear();
+    services.settings.reviewUrl = c.url;
+    Launch();
+    ASSERT_TRUE(Tap("ShopClicked"));
+    ASSERT_TRUE(Tap("ReviewClicked"));
+    EXPECT_EQ(links.opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+    EXPECT_EQ(store.GetInt("ReviewClickedOnce"), 1);
+    EXPECT_EQ(store.GetInt("gem"), 2500);
+    EXPECT_EQ(store.GetInt("gold"), 5000);
+    EXPECT_EQ(store.GetInt("trophy"), 50);
+    EXPECT_EQ(store.GetInt("exp"), 250);
+    EXPECT_FALSE(Shown("Shop"));  // the scene was loaded again
+    EXPECT_EQ(Text("BarGems"), "2500");
+  }
+}
+
+TEST_F(NavigationTest, AFailingLinkHandlerDoesNotStopTheReward) {
+  links.fail = true;
+  Launch();
+  ASSERT_TRUE(Tap("ReviewClicked"));
+  EXPECT_EQ(store.GetInt("ReviewClickedOnce"), 1);
+  EXPECT_EQ(store.GetInt("gem"), 2500);
+  EXPECT_EQ(host->FailureCount(), 0);
+  // Later uses pay nothing and play nothing.
+  links.fail = false;
+  ASSERT_TRUE(Tap("ShopClicked"));
+  sound.Take();
+  ASSERT_TRUE(Tap("ReviewClicked"));
+  EXPECT_EQ(links.opened.size(), 1u);
+  EXPECT_EQ(store.GetInt("gem"), 2500);
+  EXPECT_TRUE(Shown("Shop"));
+  EXPECT_TRUE(sound.Take().empty());
+}
+
+// The wipe is committed on its own, as one unit, before the reloaded scene writes its defaults.
+TEST_F(NavigationTest, RestartDeletesEveryKeyInOneCommitThenStartsFromDefaults) {
+  CommitLog log;
+  services.store = &log;
+  log.SetInt("gold", 99999);
+  log.SetInt("pLv", 30);
+  log.SetString("cards", "Vaskolm!1!3!0;");
+  log.SetFloat("Deckd1", 1);
+  log.SetInt("someOtherKey", 5);
+  log.Commit();
+  Launch();
+  ASSERT_TRUE(Tap("RestartCanvasClicked"));
+  log.keysAtCommit.clear();
+  ASSERT_TRUE(Tap("RestartClicked_Yes"));
+  ASSERT_EQ(log.keysAtCommit.size(), 2u);
+  EXPECT_EQ(log.keysAtCommit[0], 0u);   // the handler's commit: nothing left
+  EXPECT_EQ(log.keysAtCommit[1], 62u);  // the new scene's start: the 62 counters
+  EXPECT_FALSE(log.HasKey("gold"));
+  EXPECT_FALSE(log.HasKey("someOtherKey"));
+  EXPECT_EQ(log.GetInt("pLv", -1), 10);
+  EXPECT_FALSE(Shown("RestartCanvas"));
+  EXPECT_EQ(Text("BarGold"), "0");
+  EXPECT_EQ(Text("ReachXLevelText"), "Reach Player Level 10");
+}
+
+// Opening the collection with eight neutral slots zeroes the sixteen deck counters; a card in
+// any slot leaves them alone.
+TEST_F(NavigationTest, CollectionTabResetsTheDeckCountersOnlyWhenEverySlotIsEmpty) {
+  for (const bool cardInSlot : {false, true}) {
+    SCOPED_TRACE(cardInSlot);
+    store.DeleteAll();
+    store.SetFloat("Deckd1", 1);
+    store.SetFloat("Deckd8", 1);
+    store.SetFloat("DeckElixir1", 3);
+    store.SetFloat("DeckElixir8", 4);
+    Launch();
+    EXPECT_EQ(Text("DeckElixir"), "3.50");
+    if (cardInSlot) host->Current()->Get<UiImage>("BattleDeckSlot8").SetSprite(sprites.Load("Cards/Tulvane"));
+    ASSERT_TRUE(Tap("CardsButton"));
+    EXPECT_EQ(sound.Take(), std::vector<std::string>{"clickMenuSound"});
+    EXPECT_EQ(store.GetFloat("Deckd1", -1), cardInSlot ? 1.0f : 0.0f);
+    EXPECT_EQ(store.GetFloat("DeckElixir8", -1), cardInSlot ? 4.0f : 0.0f);
+    EXPECT_EQ(Opener().inv->Deckd8, cardInSlot ? 1.0f : 0.0f);
+    EXPECT_EQ(Text("DeckElixir"), cardInSlot ? "3.50" : "0");
+  }
+}
+
+// The collection tab shows the list with fresh pictures and labels from the store, and hides
+// the detail page.
+TEST_F(NavigationTest, CollectionTabLoadsTheCardList) {
+  store.SetString("cards", "Vaskolm!1!3!0;Amvelk!1!2!1;");
+  Launch();
+  for (const char* tile : {"Vaskolm", "Amvelk"}) host->Current()->Find(tile)->SetActive(false);
+  host->Current()->Get<UiText>("KarnveldLv").SetText("untouched");
+  ASSERT_TRUE(Tap("CardsButton"));
+  EXPECT_EQ(Picture("Vaskolm"), "Cards/Vaskolm");
+  EXPECT_EQ(Text("VaskolmLv"), "Level 3");
+  EXPECT_EQ(Picture("Amvelk"), "Cards/Amvelk");
+  EXPECT_EQ(Text("AmvelkLv"), "Level 2");
+  EXPECT_EQ(Picture("Savrenth"), "Cards/Savrenth1");
+  EXPECT_EQ(Text("SavrenthLv"), "Level 1");
+  EXPECT_EQ(Text("KarnveldLv"), "untouched");
+  for (const CardName name : CardTileOrder()) {
+    const std::string word(ToString(name));
+    EXPECT_TRUE(Shown(word)) << word;
+    EXPECT_EQ(Picture(word).rfind("Cards/" + word, 0), 0u) << word;
+  }
+  for (const char* element : {"StatPage", "UseDeckBtn", "RemoveDeckBtn", "StatName", "StatUnitIcon", "StatCardRarity",
+                              "StatCardType", "StatUnitDescript", "StatEXPIcon", "StatEXPText", "StatBtn0", "StatBtn9",
+                              "StatBtnText0", "StatBtnText9", "StatUpgradeText", "CancelBtn", "UpgradeBtn"}) {
+    EXPECT_FALSE(Shown(element)) << element;
+  }
+  EXPECT_TRUE(Opener().inv->cards.At(CardName::Vaskolm)->has);
+}
+
+}  // namespace
+}  // namespace chestsim
