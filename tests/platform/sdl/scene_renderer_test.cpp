@@ -159,6 +159,18 @@ TEST_F(SceneRendererTest, SamePictureObjectSharesOneTexture) {
   EXPECT_EQ(h, 200);
 }
 
+TEST_F(SceneRendererTest, BannerStripAndAdvertOverlayDrawOverTheScene) {
+  UiImage& bottom = scene.AddImage("Bottom", root, Rect{0, 700, 540, 260}, 1);
+  bottom.color = kRed;
+  Draw(AdView{true, false});
+  EXPECT_TRUE(IsRed(20, 800)) << "above the strip";
+  EXPECT_FALSE(IsRed(20, 835)) << "the strip sits 100 units above the bottom edge";
+  EXPECT_TRUE(IsRed(20, 900)) << "below the strip";
+  Draw(AdView{false, true});
+  EXPECT_FALSE(IsRed(20, 900)) << "a shown advert dims everything";
+  EXPECT_NE(At(480, 80), At(20, 20)) << "with its close button";
+}
+
 TEST_F(SceneRendererTest, ArtFileWinsOverTheGeneratedPicture) {
   const std::filesystem::path artRoot = std::filesystem::temp_directory_path() / "chestsim-art-test";
   std::filesystem::create_directories(artRoot / "Sprites");
