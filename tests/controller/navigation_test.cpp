@@ -50,6 +50,48 @@ class NavigationTest : public MainSceneFixture {
   RecordingUrls links;
 };
 
+// Every tab, pop-up and arena-list handler against the shown flags of the elements it may
+// switch, from everything shown and from everything hidden: 'S' shows, 'H' hides, '.' leaves
+// the flag as it was. The collection tab also closes the restart dialog.
+TEST_F(NavigationTest, EachHandlerShowsAndHidesItsOwnPanelsOnly) {
+  const std::vector<std::string> elements{"InvLoad",           "RestartCanvas",     "ArenaManage", "ArenaList",
+                                          "ArenaListClicked1", "ArenaListClicked2", "Shop",        "Achievements",
+                                          "CloseBtnIcon",      "CloseBtn",          "Upgrades",    "StatsCanvas"};
+  struct Case {
+    const char* handler;
+    void (ChestOpener::*call)();
+    const char* sound;
+    const char* flags;  // one letter per element above
+  } const cases[] = {
+      {"ChestOpenClicked", &ChestOpener::ChestOpenClicked, "clickMenuSound", "HHHHHH......"},
+      {"ArenaManageClicked", &ChestOpener::ArenaManageClicked, "clickMenuSound", "HHSHSS..HH.."},
+      {"InvLoadClicked", &ChestOpener::InvLoadClicked, "clickMenuSound", "SHHHHH......"},
+      {"RestartCanvasClicked", &ChestOpener::RestartCanvasClicked, "clickMenuSound", "HSHHHH......"},
+      {"ShopClicked", &ChestOpener::ShopClicked, "clickButton", "HHHHHHS....."},
+      {"ShopClicked_No", &ChestOpener::ShopClicked_No, "clickButton", "HHHHHHH....."},
+      {"AchievementsClicked", &ChestOpener::AchievementsClicked, "clickButton", ".......S...."},
+      {"AchievementsClicked_No", &ChestOpener::AchievementsClicked_No, "clickButton", ".......H...."},
+      {"RestartClicked_No", &ChestOpener::RestartClicked_No, "clickButton", ".H.........."},
+      {"ArenaListClick", &ChestOpener::ArenaListClick, "clickArena", "...SHH..SS.."},
+      {"CloseBtnClicked", &ChestOpener::CloseBtnClicked, "clickButton", "...HSS..HH.."},
+  };
+  Launch();
+  for (const Case& c : cases) {
+    for (const bool before : {true, false}) {
+      SCOPED_TRACE(std::string(c.handler) + (before ? " from shown" : " from hidden"));
+      for (const std::string& e : elements) host->Current()->Find(e)->SetActive(before);
+      (Opener().*c.call)();
+      const std::vector<std::string> played = sound.Take();
+      ASSERT_FALSE(played.empty());
+      EXPECT_EQ(played.front(), c.sound);
+      for (std::size_t i = 0; i < elements.size(); ++i) {
+        const bool expected = c.flags[i] == 'S' || (c.flags[i] == '.' && before);
+        EXPECT_EQ(host->Current()->Find(elements[i])->IsActive(), expected) << elements[i];
+      }
+    }
+  }
+}
+
 // Only market: and https: links are opened; the first use pays its reward and reloads the
 // scene whatever the link is.
 TEST_F(NavigationTest, ReviewOpensOnlyAllowedSchemesAndAlwaysPaysTheFirstUse) {

@@ -66,8 +66,11 @@ TEST_F(ShopTest, EveryPackBuysAtExactlyItsPriceThenRefuses) {
       if (key != std::string(pack.pays) && key != std::string(pack.gains)) third = key;
     }
 
+    // A pack rewrites the status texts of its own two currencies only.
+    SetText(StatusTextOf(third), "untouched");
     ASSERT_TRUE(Tap(pack.handler));
     EXPECT_EQ(sound.Take(), std::vector<std::string>{pack.sound});
+    EXPECT_EQ(Text(StatusTextOf(third)), "untouched");
     EXPECT_EQ(store.GetInt(pack.pays, -1), 0);
     EXPECT_EQ(store.GetInt(pack.gains), 7 + pack.amount);
     EXPECT_EQ(store.GetInt(third), 7);
@@ -77,13 +80,15 @@ TEST_F(ShopTest, EveryPackBuysAtExactlyItsPriceThenRefuses) {
     EXPECT_EQ(Text("shopBuyCounter"), "1/5");
 
     // Tamper with a stored counter: the refused press writes the counters back.
+    // A refused press writes no text.
     store.SetInt("shopBuyUpgradeCount", 42);
+    for (const char* key : {"gold", "gem", "elixir"}) SetText(StatusTextOf(key), "untouched");
     ASSERT_TRUE(Tap(pack.handler));
     EXPECT_EQ(sound.Take(), std::vector<std::string>{"cancelSound"});
+    for (const char* key : {"gold", "gem", "elixir"}) EXPECT_EQ(Text(StatusTextOf(key)), "untouched") << key;
     EXPECT_EQ(store.GetInt("shopBuyUpgradeCount"), 1);
     EXPECT_EQ(store.GetInt(pack.pays, -1), 0);
     EXPECT_EQ(store.GetInt(pack.gains), 7 + pack.amount);
-    EXPECT_EQ(Text(StatusTextOf(pack.gains)), std::to_string(7 + pack.amount));
     EXPECT_EQ(Text("shopBuyCounter"), "1/5");
   }
 }
@@ -137,8 +142,13 @@ TEST_F(ShopTest, EveryBonusTakesItsFirstStepThenRefuses) {
     EXPECT_EQ(Text(std::string("nextBonus") + b.word + "Text"), std::string("Next: \n +1") + b.suffix);
     EXPECT_EQ(Text(b.costText), "Upgrade for " + std::to_string(b.firstPrice));
 
+    // A step rewrites BarGems and its own three texts, no other status text.
+    SetText("BarGold", "untouched");
+    SetText("ElixirText", "untouched");
     ASSERT_TRUE(Tap(b.handler));
     EXPECT_EQ(sound.Take(), std::vector<std::string>{b.sound});
+    EXPECT_EQ(Text("BarGold"), "untouched");
+    EXPECT_EQ(Text("ElixirText"), "untouched");
     EXPECT_EQ(store.GetInt("gem", -1), 0);
     EXPECT_EQ(Text("BarGems"), "0");
     EXPECT_EQ(store.GetInt(b.bonus), 1);
@@ -149,13 +159,17 @@ TEST_F(ShopTest, EveryBonusTakesItsFirstStepThenRefuses) {
     EXPECT_EQ(Text(std::string("nextBonus") + b.word + "Text"), std::string("Next: \n +2") + b.suffix);
     EXPECT_EQ(Text(b.costText), "Upgrade for " + std::to_string(b.secondPrice));
 
+    // A refused step writes no text.
+    const std::vector<std::string> texts{"BarGems", std::string("currentBonus") + b.word + "Text",
+                                         std::string("nextBonus") + b.word + "Text", b.costText};
+    for (const std::string& text : texts) SetText(text, "untouched");
     ASSERT_TRUE(Tap(b.handler));
     EXPECT_EQ(sound.Take(), std::vector<std::string>{"cancelSound"});
     EXPECT_EQ(store.GetInt(b.bonus), 1);
     EXPECT_EQ(store.GetInt(b.counter), 2);
     EXPECT_EQ(store.GetInt(b.price), b.secondPrice);
     EXPECT_EQ(store.GetInt("extraUpgradeCount"), 1);
-    EXPECT_EQ(Text(b.costText), "Upgrade for " + std::to_string(b.secondPrice));
+    for (const std::string& text : texts) EXPECT_EQ(Text(text), "untouched") << text;
   }
 }
 

@@ -65,6 +65,9 @@ class MainSceneFixture : public ::testing::Test {
     throw std::logic_error("no controller");
   }
   std::string Text(std::string_view name) { return host->Current()->Get<UiText>(name).Text(); }
+  void SetText(std::string_view name, std::string_view text) {
+    host->Current()->Get<UiText>(name).SetText(std::string(text));
+  }
   bool Shown(std::string_view name) { return host->Current()->Find(name)->EffectivelyShown(); }
   std::string Picture(std::string_view name) {
     const Sprite* s = host->Current()->Get<UiImage>(name).GetSprite();
