@@ -82,14 +82,16 @@ TEST_F(ShopTest, EveryPackBuysAtExactlyItsPriceThenRefuses) {
     // Tamper with a stored counter: the refused press writes the counters back.
     // A refused press writes no text.
     store.SetInt("shopBuyUpgradeCount", 42);
+    // Nor does it run the goal evaluation, which would rewrite the goal counters.
     for (const char* key : {"gold", "gem", "elixir"}) SetText(StatusTextOf(key), "untouched");
+    SetText("shopBuyCounter", "untouched");
     ASSERT_TRUE(Tap(pack.handler));
     EXPECT_EQ(sound.Take(), std::vector<std::string>{"cancelSound"});
     for (const char* key : {"gold", "gem", "elixir"}) EXPECT_EQ(Text(StatusTextOf(key)), "untouched") << key;
     EXPECT_EQ(store.GetInt("shopBuyUpgradeCount"), 1);
     EXPECT_EQ(store.GetInt(pack.pays, -1), 0);
     EXPECT_EQ(store.GetInt(pack.gains), 7 + pack.amount);
-    EXPECT_EQ(Text("shopBuyCounter"), "1/5");
+    EXPECT_EQ(Text("shopBuyCounter"), "untouched");
   }
 }
 
@@ -159,9 +161,9 @@ TEST_F(ShopTest, EveryBonusTakesItsFirstStepThenRefuses) {
     EXPECT_EQ(Text(std::string("nextBonus") + b.word + "Text"), std::string("Next: \n +2") + b.suffix);
     EXPECT_EQ(Text(b.costText), "Upgrade for " + std::to_string(b.secondPrice));
 
-    // A refused step writes no text.
+    // A refused step writes no text and runs no goal evaluation.
     const std::vector<std::string> texts{"BarGems", std::string("currentBonus") + b.word + "Text",
-                                         std::string("nextBonus") + b.word + "Text", b.costText};
+                                         std::string("nextBonus") + b.word + "Text", b.costText, "extraUpgradeCounter"};
     for (const std::string& text : texts) SetText(text, "untouched");
     ASSERT_TRUE(Tap(b.handler));
     EXPECT_EQ(sound.Take(), std::vector<std::string>{"cancelSound"});
