@@ -19,6 +19,12 @@ class UiImage final : public UiElement {
   void SetScaleX(float scale) noexcept { scaleX_ = scale; }
   [[nodiscard]] float ScaleX() const noexcept { return scaleX_; }
 
+  // Drawing only. The box the picture goes in, relative to the element (empty: the whole
+  // element), and whether the picture keeps its proportions there (as large as fits, centred)
+  // instead of being stretched to the box. Taps still go to the whole element.
+  Rect pictureBox{};
+  bool keepAspect = false;
+
  private:
   const Sprite* sprite_ = nullptr;
   float scaleX_ = 1.0f;

@@ -34,7 +34,7 @@ constexpr Color kStatusColor{28, 38, 70, 255};
 constexpr Color kButtonColor{58, 92, 160, 255};
 constexpr Color kTabColor{44, 62, 112, 255};
 constexpr Color kOverlayColor{10, 14, 28, 235};
-constexpr Color kPopupColor{40, 46, 72, 250};
+constexpr Color kPopupColor{40, 46, 72, 255};
 constexpr Color kBarBack{20, 24, 36, 255};
 constexpr Color kBarGreen{82, 190, 96, 255};
 constexpr Color kBarGold{232, 186, 60, 255};
@@ -43,6 +43,8 @@ constexpr Color kGemText{120, 230, 140, 255};
 constexpr Color kElixirText{226, 120, 232, 255};
 constexpr Color kDim{190, 198, 220, 255};
 constexpr Color kClear{0, 0, 0, 0};
+constexpr Color kCellColor{32, 44, 80, 255};
+constexpr Color kCloseColor{170, 60, 60, 255};
 
 // The twelve chest buttons of the 3 x 4 grid, in grid order: the element (named after its
 // handler, except the Ostrav button, which is the field UlmeridOstravImg), label and picture.
@@ -153,9 +155,13 @@ class Layout {
 
 void BuildHeaderAndStatus(Layout& l, SpriteLibrary& sprites) {
   UiPanel& header = l.Panel("Header", nullptr, Rect{0, 0, kWidth, kHeaderH}, 1, kHeaderColor);
-  l.Image("TrophyLeagueImageChange", &header, Rect{10, 10, 80, 80}, 2, kButtonColor).SetSprite(sprites.Load("Sprites/arenas/arena0"));
-  l.Text("TrophyLeagueTextTitle", &header, Rect{100, 12, 430, 36}, 2, 26, TextAlign::Left).bold = true;
-  l.Text("TrophyLeagueTextExpBar", &header, Rect{100, 54, 430, 30}, 2, 20, TextAlign::Left, {}, kGoldText);
+  // The arena picture is 27:16; the trophy count sits under the arena name.
+  UiImage& badge = l.Image("TrophyLeagueImageChange", &header, Rect{10, 10, 135, 80}, 2, kButtonColor);
+  badge.SetSprite(sprites.Load("Sprites/arenas/arena0"));
+  badge.keepAspect = true;
+  l.Text("TrophyLeagueTextTitle", &header, Rect{158, 10, 372, 40}, 2, 26, TextAlign::Left).bold = true;
+  l.Text("TrophyLeagueTrophyCaption", &header, Rect{158, 54, 92, 30}, 2, 17, TextAlign::Left, "Trophies", kDim);
+  l.Text("TrophyLeagueTextExpBar", &header, Rect{250, 54, 280, 30}, 2, 20, TextAlign::Left, {}, kGoldText);
 
   UiPanel& status = l.Panel("StatusBar", nullptr, Rect{0, kStatusY, kWidth, kStatusH}, 1, kStatusColor);
   // Six cells of 90: Player Level, experience, gold, gems, elixir, deck average.
@@ -175,13 +181,16 @@ void BuildHeaderAndStatus(Layout& l, SpriteLibrary& sprites) {
 }
 
 void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
-  UiPanel& grid = l.Panel("ChestGrid", nullptr, Rect{0, kContentY, kWidth, 540}, 1, kClear);
+  UiPanel& grid = l.Panel("ChestGrid", nullptr, Rect{0, kContentY, kWidth, 596}, 1, kClear);
   constexpr float cellW = 170;
-  constexpr float cellH = 128;
+  constexpr float cellH = 140;
+  constexpr float labelH = 30;
   for (std::size_t i = 0; i < kChestGrid.size(); ++i) {
     const ChestCell& cell = kChestGrid[i];
     const float x = 10 + static_cast<float>(i % 3) * (cellW + 5);
-    const float y = 8 + static_cast<float>(i / 3) * (cellH + 5);
+    const float y = 8 + static_cast<float>(i / 3) * (cellH + 6);
+    // A plate behind each cell (no tap of its own: the button over it takes the taps).
+    l.Image(fmt::format("{}Cell", cell.label), &grid, Rect{x, y, cellW, cellH}, 1, kCellColor);
     UiImage* button = nullptr;
     if (cell.element == "UlmeridOstravImg") {
       button = &l.Image(std::string(cell.element), &grid, Rect{x, y, cellW, cellH}, 2, kButtonColor);
@@ -189,8 +198,10 @@ void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
       button = &l.Button(cell.element, &grid, Rect{x, y, cellW, cellH}, 2, {});
       button->SetSprite(sprites.Load(fmt::format("Sprites/icons/{}", cell.sprite)));
     }
-    l.Text(fmt::format("{}Label", cell.label), button, Rect{0, cellH - 30, cellW, 28}, 4, 18, TextAlign::Center,
-           fmt::format("{} Chest", cell.label));
+    button->pictureBox = Rect{0, 4, cellW, cellH - labelH - 6};
+    button->keepAspect = true;
+    l.Text(fmt::format("{}Label", cell.label), button, Rect{0, cellH - labelH, cellW, labelH - 2}, 4, 18,
+           TextAlign::Center, fmt::format("{} Chest", cell.label));
   }
   // The action row under the grid.
   constexpr std::array<std::pair<std::string_view, std::string_view>, 6> actions{{
@@ -202,7 +213,7 @@ void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
       {"ReviewClicked", "Rate"},
   }};
   for (std::size_t i = 0; i < actions.size(); ++i) {
-    l.Button(actions[i].first, nullptr, Rect{6 + static_cast<float>(i) * 89, 730, 83, 70}, 2, actions[i].second,
+    l.Button(actions[i].first, nullptr, Rect{6 + static_cast<float>(i) * 89, 784, 83, 80}, 2, actions[i].second,
              kTabColor, 17);
   }
 }
@@ -221,10 +232,12 @@ void BuildTabs(Layout& l) {
 void BuildLootOverlay(Layout& l) {
   UiPanel& overlay = l.Panel("StatsCanvas", nullptr, Rect{0, kContentY, kWidth, kContentH}, 10, kOverlayColor);
   l.Image("LootPage", &overlay, Rect{20, 20, 500, 660}, 11, Color{30, 38, 66, 255});
-  l.Image("LootChestClick", &overlay, Rect{200, 36, 140, 110}, 12);
-  l.Image("LootIcon", &overlay, Rect{170, 170, 200, 200}, 12);
+  l.Image("LootChestClick", &overlay, Rect{200, 36, 140, 120}, 12).keepAspect = true;
+  l.Image("LootIcon", &overlay, Rect{170, 170, 200, 200}, 12).keepAspect = true;
   l.Text("LootUnitName", &overlay, Rect{20, 384, 500, 44}, 12, 32).bold = true;
-  l.Text("LootUnitQuantity", &overlay, Rect{20, 432, 500, 40}, 12, 28, TextAlign::Center, {}, kGoldText);
+  // "x 3": the count of the entry, read as a multiplier.
+  l.Text("LootQuantityMark", &overlay, Rect{20, 432, 244, 40}, 12, 24, TextAlign::Right, "x", kGoldText);
+  l.Text("LootUnitQuantity", &overlay, Rect{274, 432, 246, 40}, 12, 28, TextAlign::Left, {}, kGoldText).bold = true;
   l.Text("LootUnitType", &overlay, Rect{20, 476, 500, 32}, 12, 22, TextAlign::Center, {}, kDim);
   l.Text("LootPlayerPref1", &overlay, Rect{60, 530, 220, 34}, 12, 22, TextAlign::Left);
   l.Text("LootPlayerPref2", &overlay, Rect{280, 530, 200, 34}, 12, 22, TextAlign::Right);
@@ -236,8 +249,8 @@ void BuildLootOverlay(Layout& l) {
 
 void BuildGoals(Layout& l) {
   UiPanel& popup = l.Panel("Achievements", nullptr, Rect{16, kScreenY, kWidth - 32, kContentH}, 20, kPopupColor);
-  l.Text("AchievementsTitle", &popup, Rect{0, 6, 400, 40}, 21, 26, TextAlign::Center, "Goals").bold = true;
-  l.Button("AchievementsClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", Color{170, 60, 60, 255}, 22);
+  l.Text("AchievementsTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Goals").bold = true;
+  l.Button("AchievementsClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   UiPanel& list = l.Panel("GoalList", &popup, Rect{0, 52, kWidth - 32, kContentH - 52}, 21, kClear);
   list.scrollable = true;
   constexpr float rowH = 58;
@@ -261,22 +274,24 @@ void BuildGoals(Layout& l) {
 
 void BuildBonuses(Layout& l) {
   UiPanel& popup = l.Panel("Upgrades", nullptr, Rect{16, kScreenY + 40, kWidth - 32, 560}, 20, kPopupColor);
-  l.Text("UpgradesTitle", &popup, Rect{0, 6, 400, 40}, 21, 26, TextAlign::Center, "Bonus per chest").bold = true;
-  l.Button("UpgradesClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", Color{170, 60, 60, 255}, 22);
+  l.Text("UpgradesTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Bonus per chest").bold = true;
+  l.Button("UpgradesClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   for (std::size_t i = 0; i < kBonusRows.size(); ++i) {
     const BonusRow& b = kBonusRows[i];
     const float y = 60 + static_cast<float>(i) * 98;
-    l.Text(fmt::format("currentBonus{}Text", b.upper), &popup, Rect{12, y, 150, 80}, 21, 17, TextAlign::Left);
-    l.Text(fmt::format("nextBonus{}Text", b.upper), &popup, Rect{166, y, 150, 80}, 21, 17, TextAlign::Left);
-    UiImage& buy = l.Button(b.handler, &popup, Rect{330, y + 8, 166, 64}, 21, {});
-    l.Text(fmt::format("{}UpgradeCostText", b.lower), &buy, Rect{0, 0, 166, 64}, 22, 18);
+    l.Image(fmt::format("{}BonusRow", b.upper), &popup, Rect{6, y, kWidth - 44, 88}, 21, kCellColor);
+    l.Text(fmt::format("currentBonus{}Text", b.upper), &popup, Rect{14, y + 4, 180, 80}, 22, 17, TextAlign::Left);
+    l.Text(fmt::format("nextBonus{}Text", b.upper), &popup, Rect{198, y + 4, 180, 80}, 22, 17, TextAlign::Left,
+           {}, kGemText);
+    UiImage& buy = l.Button(b.handler, &popup, Rect{382, y + 12, 114, 64}, 22, {});
+    l.Text(fmt::format("{}UpgradeCostText", b.lower), &buy, Rect{4, 0, 106, 64}, 23, 17);
   }
 }
 
 void BuildShop(Layout& l) {
   UiPanel& popup = l.Panel("Shop", nullptr, Rect{16, kScreenY, kWidth - 32, kContentH}, 20, kPopupColor);
-  l.Text("ShopTitle", &popup, Rect{0, 6, 400, 40}, 21, 26, TextAlign::Center, "Shop").bold = true;
-  l.Button("ShopClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", Color{170, 60, 60, 255}, 22);
+  l.Text("ShopTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Shop").bold = true;
+  l.Button("ShopClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   for (std::size_t i = 0; i < kShopPacks.size(); ++i) {
     const float x = 8 + static_cast<float>(i % 3) * 164;
     const float y = 56 + static_cast<float>(i / 3) * 104;
@@ -288,28 +303,36 @@ void BuildRestart(Layout& l) {
   UiPanel& dialog = l.Panel("RestartCanvas", nullptr, Rect{40, 340, kWidth - 80, 260}, 20, kPopupColor);
   l.Text("RestartQuestion", &dialog, Rect{10, 20, kWidth - 100, 100}, 21, 24, TextAlign::Center,
          "Start over from scratch?\nAll progress will be lost.");
-  l.Button("RestartClicked_Yes", &dialog, Rect{30, 160, 180, 70}, 21, "Yes", Color{170, 60, 60, 255}, 22);
+  l.Button("RestartClicked_Yes", &dialog, Rect{30, 160, 180, 70}, 21, "Yes", kCloseColor, 22);
   l.Button("RestartClicked_No", &dialog, Rect{250, 160, 180, 70}, 21, "No", kButtonColor, 22);
 }
 
 void BuildArenaScreen(Layout& l) {
   UiPanel& screen = l.Panel("ArenaManage", nullptr, Rect{0, kScreenY, kWidth, kContentH}, 15, kBackground);
-  l.Image("ArenaImageHolderBG", &screen, Rect{0, 0, kWidth, kContentH}, 16, Color{30, 40, 72, 255});
-  l.Image("ArenaImageHolder", &screen, Rect{120, 80, 300, 300}, 17, kButtonColor);
-  l.Button("ArenaListClick", &screen, Rect{120, 80, 300, 300}, 18, {}, kClear);
-  UiImage& hint = l.Image("ArenaListClicked1", &screen, Rect{40, 420, 460, 80}, 17, kTabColor);
-  l.Text("ArenaListHint", &hint, Rect{0, 0, 460, 80}, 18, 18, TextAlign::Center, "Tap the arena to see every arena");
-  l.Image("ArenaListClicked2", &screen, Rect{40, 520, 460, 80}, 17, kTabColor);
+  // The arena's landscape across the top at its own 27:16 shape (its name is painted on it),
+  // the arena badge standing on its lower edge, and two hint plates under the badge.
+  UiImage& landscape = l.Image("ArenaImageHolderBG", &screen, Rect{0, 0, kWidth, 320}, 16, Color{30, 40, 72, 255});
+  landscape.keepAspect = true;
+  l.Image("ArenaGround", &screen, Rect{0, 320, kWidth, kContentH - 320}, 16, Color{30, 40, 72, 255});
+  constexpr Rect badge{160, 236, 220, 220};
+  l.Image("ArenaImageHolder", &screen, badge, 17, kClear).keepAspect = true;
+  l.Button("ArenaListClick", &screen, badge, 18, {}, kClear);
+  UiImage& hint = l.Image("ArenaListClicked1", &screen, Rect{60, 476, 420, 60}, 17, kTabColor);
+  l.Text("ArenaListHint", &hint, Rect{0, 0, 420, 60}, 18, 20, TextAlign::Center, "Tap the badge to see every arena");
+  UiImage& how = l.Image("ArenaListClicked2", &screen, Rect{60, 552, 420, 100}, 17, kCellColor);
+  l.Text("ArenaListHowTo", &how, Rect{12, 0, 396, 100}, 18, 17, TextAlign::Center,
+         "Every chest wins trophies.\nThe count at the top shows your\ntrophies and the next arena's mark.", kDim);
   UiPanel& list = l.Panel("ArenaList", &screen, Rect{0, 0, kWidth, kContentH}, 19, kPopupColor);
   list.scrollable = true;
   // Every arena by index and name, top arena last.
   constexpr float rowH = 40;
+  l.Text("ArenaListTitle", &list, Rect{20, 20, 420, 44}, 20, 26, TextAlign::Left, "Every arena").bold = true;
   for (std::int32_t a = 0; a < 24; ++a) {
     l.Text(fmt::format("ArenaListRow{}", a), &list, Rect{20, 84 + static_cast<float>(a) * rowH, 420, rowH - 4}, 20, 18,
            TextAlign::Left, fmt::format("Arena {}: {}", a, Inventory::ArenaName(a)));
   }
   list.contentHeight = 84 + 24 * rowH;
-  l.Image("CloseBtnIcon", &list, Rect{460, 10, 64, 64}, 20, Color{170, 60, 60, 255});
+  l.Image("CloseBtnIcon", &list, Rect{460, 10, 64, 64}, 20, kCloseColor);
   l.Text("CloseBtn", &list, Rect{460, 10, 64, 64}, 21, 22, TextAlign::Center, "X");
   l.Button("CloseBtnClicked", &list, Rect{460, 10, 64, 64}, 22, {}, kClear);
 }
@@ -333,7 +356,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
     const float x = 8 + static_cast<float>(i % 5) * (tileW + 6);
     const float y = 4 + static_cast<float>(i / 5) * (tileH + 6);
     const std::string_view word = ToString(tiles[i]);
-    l.Image(std::string(word), &list, Rect{x, y, tileW, 124}, 17, kButtonColor);
+    l.Image(std::string(word), &list, Rect{x, y, tileW, 124}, 17, kButtonColor).keepAspect = true;
     l.Text(fmt::format("{}Lv", word), &list, Rect{x, y + 126, tileW, 22}, 17, 15);
   }
   list.contentHeight = 4 + static_cast<float>((tiles.size() + 4) / 5) * (tileH + 6);
@@ -343,7 +366,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   // The card detail page, over the list.
   constexpr int z = 30;
   l.Image("StatPage", &screen, Rect{10, 10, 520, 680}, z, kPopupColor);
-  l.Image("StatUnitIcon", &screen, Rect{24, 24, 140, 170}, z + 1, kButtonColor);
+  l.Image("StatUnitIcon", &screen, Rect{24, 24, 140, 170}, z + 1, kButtonColor).keepAspect = true;
   l.Text("StatName", &screen, Rect{176, 24, 340, 40}, z + 1, 28, TextAlign::Left).bold = true;
   l.Text("StatCardRarity", &screen, Rect{176, 68, 170, 28}, z + 1, 18, TextAlign::Left, {}, kGoldText);
   l.Text("StatCardType", &screen, Rect{350, 68, 166, 28}, z + 1, 18, TextAlign::Left, {}, kDim);
@@ -358,7 +381,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   }
   l.Text("StatUpgradeText", &screen, Rect{24, 520, 492, 36}, z + 1, 18);
   l.Image("UseDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 1, kBarGreen);
-  l.Image("RemoveDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 2, Color{170, 60, 60, 255});
+  l.Image("RemoveDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 2, kCloseColor);
   UiText& cancel = l.Text("CancelBtn", &screen, Rect{190, 566, 150, 60}, z + 1, 20, TextAlign::Center, "Close");
   cancel.color = Color{255, 255, 255, 255};
   l.Button("CancelBtnClick", &cancel, Rect{0, 0, 150, 60}, z + 2, {}, kClear);
@@ -370,7 +393,7 @@ void BuildTracker(Layout& l) {
   UiPanel& screen = l.Panel("ChestTrackerCanvas", nullptr, Rect{0, 0, kWidth, 960}, 40, kBackground);
   l.Text("ChestTrackerTitle", &screen, Rect{10, 10, 420, 40}, 41, 26, TextAlign::Left, "Chest cycle").bold = true;
   l.Button("InfoChestTrackerCanvasClicked", &screen, Rect{420, 10, 50, 40}, 41, "?", kTabColor, 22);
-  l.Button("ChestTrackerCancelBtnClick", &screen, Rect{478, 10, 50, 40}, 41, "X", Color{170, 60, 60, 255}, 22);
+  l.Button("ChestTrackerCancelBtnClick", &screen, Rect{478, 10, 50, 40}, 41, "X", kCloseColor, 22);
   l.Text("ChestNumber", &screen, Rect{10, 56, 520, 30}, 41, 20, TextAlign::Left);
   l.Text("NextDorvin", &screen, Rect{10, 88, 170, 30}, 41, 17, TextAlign::Left);
   l.Text("NextHobrenn", &screen, Rect{184, 88, 170, 30}, 41, 17, TextAlign::Left);

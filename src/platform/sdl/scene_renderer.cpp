@@ -45,6 +45,22 @@ std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int 
   return out;
 }
 
+// Where an image's picture goes: its picture box (or the whole drawn rect `r`), then, when the
+// picture keeps its proportions, the largest centred rect of the texture's shape inside it.
+Rect PictureRect(const UiImage& image, SDL_Texture* texture, const Rect& r) {
+  Rect box = r;
+  const Rect& pb = image.pictureBox;
+  if (pb.w > 0 && pb.h > 0) box = Rect{r.x + pb.x, r.y + pb.y, pb.w, pb.h};
+  if (!image.keepAspect) return box;
+  int tw = 0;
+  int th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return box;
+  const float fit = std::min(box.w / static_cast<float>(tw), box.h / static_cast<float>(th));
+  const float w = static_cast<float>(tw) * fit;
+  const float h = static_cast<float>(th) * fit;
+  return Rect{box.x + (box.w - w) / 2, box.y + (box.h - h) / 2, w, h};
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
@@ -214,7 +230,10 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
           const SDL_FRect f = ToPixels(r);
           if (image.GetSprite() != nullptr) {
             SDL_Texture* t = Texture(*image.GetSprite());
-            if (t != nullptr) SDL_RenderCopyF(renderer_, t, nullptr, &f);
+            if (t != nullptr) {
+              const SDL_FRect box = ToPixels(PictureRect(image, t, r));
+              SDL_RenderCopyF(renderer_, t, nullptr, &box);
+            }
           } else if (e.color.a > 0) {
             SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);
             SDL_RenderFillRectF(renderer_, &f);

@@ -194,5 +194,41 @@ TEST_F(SceneRendererTest, ArtFileWinsOverTheGeneratedPicture) {
   std::filesystem::remove_all(artRoot);
 }
 
+TEST_F(SceneRendererTest, PictureKeepsItsProportionsInsideItsPictureBox) {
+  // A red picture twice as wide as high, in a 100 x 100 image at (100, 100).
+  const std::filesystem::path artRoot = std::filesystem::temp_directory_path() / "chestsim-aspect-test";
+  std::filesystem::create_directories(artRoot / "Sprites");
+  SDL_Surface* art = SDL_CreateRGBSurfaceWithFormat(0, 60, 30, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(art, nullptr, 0xFFFF0000u);
+  ASSERT_EQ(IMG_SavePNG(art, (artRoot / "Sprites/Wide.png").string().c_str()), 0);
+  SDL_FreeSurface(art);
+  SpriteLibrary sprites(artRoot);
+  UiImage& image = scene.AddImage("Picture", root, Rect{100, 100, 100, 100}, 1);
+  image.SetSprite(sprites.Load("Sprites/Wide"));
+
+  struct Case {
+    const char* what;
+    bool keepAspect;
+    Rect box;
+    bool top, middle, bottom;  // red at (150, 110), (150, 165), (150, 190)
+  };
+  const Case cases[] = {
+      {"stretched to the whole image", false, Rect{}, true, true, true},
+      {"kept, centred in the image", true, Rect{}, false, true, false},
+      {"kept, in the upper half", true, Rect{0, 0, 100, 50}, true, false, false},
+      {"stretched to the lower half", false, Rect{0, 50, 100, 50}, false, true, true},
+  };
+  for (const Case& c : cases) {
+    image.keepAspect = c.keepAspect;
+    image.pictureBox = c.box;
+    Draw();
+    EXPECT_EQ(IsRed(150, 110), c.top) << c.what;
+    EXPECT_EQ(IsRed(150, 165), c.middle) << c.what;
+    EXPECT_EQ(IsRed(150, 190), c.bottom) << c.what;
+    EXPECT_TRUE(IsRed(105, c.top ? 110 : 165)) << c.what << ": the picture spans the width";
+  }
+  std::filesystem::remove_all(artRoot);
+}
+
 }  // namespace
 }  // namespace chestsim
