@@ -310,12 +310,12 @@ bool ParseArena(std::string_view rest, int& n) {
 
 }  // namespace
 
-PictureSpec ClassifyPicture(std::string_view path) {
+PictureInfo ClassifyPicture(std::string_view path) {
   const auto slash = path.rfind('/');
   const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
-  PictureSpec spec{PictureFamily::Other, std::string(last), 128, 128};
+  PictureInfo info{PictureFamily::Other, std::string(last), 128, 128};
   auto set = [&](PictureFamily f, std::string_view key, int w, int h) {
-    spec = PictureSpec{f, std::string(key), w, h};
+    info = PictureInfo{f, std::string(key), w, h};
   };
   if (path.starts_with("Cards/")) {
     const std::string_view word = path.substr(6);
@@ -349,19 +349,19 @@ PictureSpec ClassifyPicture(std::string_view path) {
   } else if (path == "Sprites/green" || path == "Sprites/blue") {
     set(PictureFamily::Bar, last, 256, 40);
   }
-  return spec;
+  return info;
 }
 
 SDL_Surface* PictureGenerator::Generate(std::string_view path) {
-  const PictureSpec spec = ClassifyPicture(path);
-  PixelCanvas c(spec.width, spec.height);
-  switch (spec.family) {
+  const PictureInfo info = ClassifyPicture(path);
+  PixelCanvas c(info.width, info.height);
+  switch (info.family) {
     case PictureFamily::CardTile:
     case PictureFamily::CardLocked:
     case PictureFamily::CardDetail: {
-      const CardFacts* f = FindCardFacts(spec.key);
-      DrawCard(c, fonts_, *f, spec.family == PictureFamily::CardDetail);
-      if (spec.family == PictureFamily::CardLocked) {
+      const CardFacts* f = FindCardFacts(info.key);
+      DrawCard(c, fonts_, *f, info.family == PictureFamily::CardDetail);
+      if (info.family == PictureFamily::CardLocked) {
         c.Grey(0.55f);
         const float W = static_cast<float>(c.Width());
         const float H = static_cast<float>(c.Height());
@@ -371,22 +371,22 @@ SDL_Surface* PictureGenerator::Generate(std::string_view path) {
       }
       break;
     }
-    case PictureFamily::Chest: DrawChest(c, *FindChest(spec.key), false); break;
-    case PictureFamily::ChestIcon: DrawChest(c, *FindChest(spec.key), true); break;
+    case PictureFamily::Chest: DrawChest(c, *FindChest(info.key), false); break;
+    case PictureFamily::ChestIcon: DrawChest(c, *FindChest(info.key), true); break;
     case PictureFamily::Gold: DrawGold(c); break;
     case PictureFamily::Gems: DrawGems(c); break;
     case PictureFamily::Icon: {
       for (const auto& icon : kIcons) {
-        if (icon.name == spec.key) DrawIcon(c, fonts_, icon.glyph, icon.hue);
+        if (icon.name == info.key) DrawIcon(c, fonts_, icon.glyph, icon.hue);
       }
       break;
     }
     case PictureFamily::Marker: DrawMarker(c); break;
-    case PictureFamily::ArenaBackground: DrawArenaBackground(c, fonts_, std::stoi(spec.key)); break;
-    case PictureFamily::ArenaButton: DrawArenaButton(c, fonts_, std::stoi(spec.key)); break;
+    case PictureFamily::ArenaBackground: DrawArenaBackground(c, fonts_, std::stoi(info.key)); break;
+    case PictureFamily::ArenaButton: DrawArenaButton(c, fonts_, std::stoi(info.key)); break;
     case PictureFamily::CardList: DrawCardList(c); break;
-    case PictureFamily::Bar: DrawBar(c, spec.key == "green"); break;
-    case PictureFamily::Other: DrawOther(c, fonts_, spec.key); break;
+    case PictureFamily::Bar: DrawBar(c, info.key == "green"); break;
+    case PictureFamily::Other: DrawOther(c, fonts_, info.key); break;
   }
   return c.ToSurface();
 }

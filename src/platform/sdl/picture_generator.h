@@ -28,7 +28,7 @@ enum class PictureFamily {
   Other,            // anything else: a labelled plate
 };
 
-struct PictureSpec {
+struct PictureInfo {
   PictureFamily family = PictureFamily::Other;
   std::string key;  // the card word, chest name, icon name, arena number, colour or last path part
   int width = 0;
@@ -36,12 +36,12 @@ struct PictureSpec {
 };
 
 // The family, key and pixel size of the picture for a path.
-PictureSpec ClassifyPicture(std::string_view path);
+PictureInfo ClassifyPicture(std::string_view path);
 
 class PictureGenerator {
  public:
   explicit PictureGenerator(FontSet& fonts) : fonts_(fonts) {}
-  // A new surface of the spec's size (caller frees it); null only when memory runs out.
+  // A new surface of the picture's size (caller frees it); null only when memory runs out.
   SDL_Surface* Generate(std::string_view path);
 
  private:

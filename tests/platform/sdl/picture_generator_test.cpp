@@ -101,8 +101,8 @@ TEST_F(PictureGeneratorTest, EveryPathFamilyYieldsDistinctPicturesOfItsSize) {
   std::map<std::uint64_t, std::string> seen;
   for (const Family& fam : families) {
     for (const std::string& path : fam.paths) {
-      const PictureSpec spec = ClassifyPicture(path);
-      EXPECT_EQ(spec.family, fam.family) << path;
+      const PictureInfo info = ClassifyPicture(path);
+      EXPECT_EQ(info.family, fam.family) << path;
       const Summary s = Make(path);
       EXPECT_EQ(s.w, fam.w) << path;
       EXPECT_EQ(s.h, fam.h) << path;
