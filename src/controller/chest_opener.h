@@ -393,6 +393,8 @@ class ChestOpener final : public Component {
   void ChestClicked();
   void DisplayGold();
   void DisplayGem();
+  void ShowResourceItem(std::string_view picture, std::string_view name, std::int32_t amount,
+                        std::string_view stockLabel, std::int32_t stock);
   void DisplayLoot();
 
   // Navigation: the shows and hides of one handler's row; the arena screen's pictures and

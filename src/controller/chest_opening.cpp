@@ -127,30 +127,30 @@ void ChestOpener::ChestClicked() {
   }
 }
 
+// The texts of a gold or gem item on the loot overlay.
+void ChestOpener::ShowResourceItem(std::string_view picture, std::string_view name, std::int32_t amount,
+                                   std::string_view stockLabel, std::int32_t stock) {
+  SetPicture(LootIcon, picture);
+  Need(LootUnitName, "LootUnitName").SetText(std::string(name));
+  Need(LootUnitQuantity, "LootUnitQuantity").SetText(fmt::format("{}", amount));
+  Need(LootUnitType, "LootUnitType").SetText("Resource Card");
+  Need(LootPlayerPref1, "LootPlayerPref1").SetText(std::string(stockLabel));
+  Need(LootPlayerPref2, "LootPlayerPref2").SetText(fmt::format("{}", stock));
+  Need(LootLeftText, "LootLeftText").SetText(fmt::format("{}", count));
+}
+
 void ChestOpener::DisplayGold() {
   Inventory& i = Need(inv.get(), "inv");
   i.gold = SatAdd(i.gold, gold);
   i.Write();
-  SetPicture(LootIcon, "Sprites/chests/gold");
-  Need(LootUnitName, "LootUnitName").SetText("Gold");
-  Need(LootUnitQuantity, "LootUnitQuantity").SetText(fmt::format("{}", gold));
-  Need(LootUnitType, "LootUnitType").SetText("Resource Card");
-  Need(LootPlayerPref1, "LootPlayerPref1").SetText("Your gold:");
-  Need(LootPlayerPref2, "LootPlayerPref2").SetText(fmt::format("{}", i.gold));
-  Need(LootLeftText, "LootLeftText").SetText(fmt::format("{}", count));
+  ShowResourceItem("Sprites/chests/gold", "Gold", gold, "Your gold:", i.gold);
 }
 
 void ChestOpener::DisplayGem() {
   Inventory& i = Need(inv.get(), "inv");
   i.gem = SatAdd(i.gem, gem);
   i.Write();
-  SetPicture(LootIcon, "Sprites/chests/gems");
-  Need(LootUnitName, "LootUnitName").SetText("Gem");
-  Need(LootUnitQuantity, "LootUnitQuantity").SetText(fmt::format("{}", gem));
-  Need(LootUnitType, "LootUnitType").SetText("Resource Card");
-  Need(LootPlayerPref1, "LootPlayerPref1").SetText("Your gem:");
-  Need(LootPlayerPref2, "LootPlayerPref2").SetText(fmt::format("{}", i.gem));
-  Need(LootLeftText, "LootLeftText").SetText(fmt::format("{}", count));
+  ShowResourceItem("Sprites/chests/gems", "Gem", gem, "Your gem:", i.gem);
   count = count - 1;
 }
 
