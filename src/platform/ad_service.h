@@ -43,9 +43,16 @@ class AdService {
   // Receives the service's events; one listener at a time (an empty one clears it).
   virtual void SetListener(Listener listener) = 0;
 
+  // Runs one event's delivery to the listener; the scene host makes each one a dispatch.
+  using Deliver = std::function<void(const std::function<void()>& handle)>;
+
   // Called by the scene host once per frame, between frames: completes due loads and delivers
-  // the events raised since the last tick.
-  virtual void Tick() {}
+  // the events raised since the last tick, each through `deliver`.
+  virtual void Tick(const Deliver& deliver) { (void)deliver; }
+  // The same, delivering each event by a plain call.
+  void Tick() {
+    Tick([](const std::function<void()>& handle) { handle(); });
+  }
 };
 
 }  // namespace chestsim

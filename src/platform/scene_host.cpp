@@ -128,7 +128,10 @@ void SceneHost::StartPending() {
 void SceneHost::Frame(float dt) {
   if (dispatchDepth_ > 0) return;
   ++frames_;
-  if (services_.ads != nullptr) Dispatch([this] { services_.ads->Tick(); });
+  // Each delivered event is a dispatch of its own: a failing event handler ends only itself.
+  if (services_.ads != nullptr) {
+    services_.ads->Tick([this](const std::function<void()>& handle) { Dispatch(handle); });
+  }
   StartPending();
   if (std::isfinite(dt) && dt > 0) time_ += static_cast<double>(dt);
   for (Component* c : LiveComponents()) {
@@ -194,6 +197,11 @@ bool SceneHost::Dispatch(const std::function<void()>& work) {
     ok = false;
     ++failures_;
     lastFailure_ = e.what();
+  } catch (...) {
+    // Whatever else is thrown ends the dispatch the same way.
+    ok = false;
+    ++failures_;
+    lastFailure_ = "unknown failure";
   }
   --dispatchDepth_;
   // What the dispatch wrote stays, failed or not; commit it at the outermost level.

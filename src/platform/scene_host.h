@@ -9,7 +9,7 @@
 // - Routines: delayed steps whose waits are measured in frame time. A step runs in a later frame
 //   than the one in which its wait began, and a routine runs at most one step per frame. A
 //   routine goes with the scene unless its owner is a persistent component.
-// - Every dispatch (a handler, a Start, an Update, a routine step, the ad service's tick) runs
+// - Every dispatch (a handler, a Start, an Update, a routine step, an ad event) runs
 //   inside a failure boundary: a std::exception ends that dispatch only, what it changed stays,
 //   nothing is printed. After a dispatch that wrote to the preference store, the host commits it.
 #pragma once
@@ -72,7 +72,7 @@ class SceneHost : public SceneLoader {
   void MakePersistent(Component& component);
   [[nodiscard]] bool IsPersistent(const Component& component) const noexcept;
 
-  // Runs one frame: the ad service's tick, pending Starts, every Update, due routine steps,
+  // Runs one frame: the ad service's tick (each event delivered as a dispatch), pending Starts, every Update, due routine steps,
   // then ApplyPending.
   void Frame(float dt);
   // Frame time elapsed so far, in seconds.

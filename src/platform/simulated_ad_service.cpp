@@ -81,7 +81,7 @@ void SimulatedAdService::ShowRewarded() {
 
 void SimulatedAdService::SetListener(Listener listener) { listener_ = std::move(listener); }
 
-void SimulatedAdService::Tick() {
+void SimulatedAdService::Tick(const Deliver& deliver) {
   Advance(interstitial_, kInterstitialLoaded, events_);
   Advance(rewarded_, kRewardedLoaded, events_);
   // Only events raised before this tick; those the listener raises wait for the next one.
@@ -91,7 +91,7 @@ void SimulatedAdService::Tick() {
     log_.push_back("event " + event);
     if (listener_) {
       const Listener listener = listener_;  // the listener may replace itself
-      listener(event);
+      deliver([&listener, &event] { listener(event); });
     }
   }
 }

@@ -35,7 +35,8 @@ class SimulatedAdService final : public AdService {
   void ShowRewarded() override;
 
   void SetListener(Listener listener) override;
-  void Tick() override;
+  using AdService::Tick;
+  void Tick(const Deliver& deliver) override;
 
   // Ticks a load needs to complete (at least 1).
   void SetLoadTicks(int ticks) noexcept { loadTicks_ = ticks < 1 ? 1 : ticks; }

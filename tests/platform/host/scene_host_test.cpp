@@ -289,6 +289,36 @@ TEST_F(SceneHostTest, AdEventsArriveBetweenFramesNotInsideTheCall) {
   EXPECT_EQ(events, (Log{std::string(kInterstitialLoaded)}));
 }
 
+TEST_F(SceneHostTest, EachAdEventIsADispatchOfItsOwn) {
+  Load("A");
+  Log events;
+  ads_.SetListener([&](std::string_view e) {
+    events.emplace_back(e);
+    if (e == kInterstitialOpened) throw std::runtime_error("opened");
+    if (e == kInterstitialClosed) store_.SetInt("closed", 1);
+  });
+  ads_.SetInterstitialMode(SimulatedAdService::Mode::Ready);
+  host_.Frame(1.0f / 60);
+  ads_.ShowInterstitial();
+  const int commits = store_.CommitCount();
+  host_.Frame(1.0f / 60);
+  // The failing handler ended only itself: the next event arrived in the same frame, and what
+  // its handler wrote was committed.
+  EXPECT_EQ(events, (Log{std::string(kInterstitialLoaded), std::string(kInterstitialOpened),
+                         std::string(kInterstitialClosed)}));
+  EXPECT_EQ(host_.FailureCount(), 1);
+  EXPECT_EQ(store_.CommitCount(), commits + 1);
+  EXPECT_FALSE(store_.Dirty());
+}
+
+TEST_F(SceneHostTest, AFailureOfAnyTypeIsCaught) {
+  Load("A");
+  BindButton(host_.Current()->Get<UiImage>("Plain"), [] { throw 42; });
+  EXPECT_EQ(host_.Tap("Plain"), TapResult::Failed);
+  EXPECT_EQ(host_.FailureCount(), 1);
+  EXPECT_EQ(host_.Tap("Count"), TapResult::Handled);
+}
+
 TEST_F(SceneHostTest, AReplacedSceneReceivesNoMoreAdEvents) {
   Load("A");
   int calls = 0;
