@@ -134,7 +134,7 @@ TEST_F(DriverTest, PrefWritesTypedValuesAndStoreListsThemByKey) {
 }
 
 TEST_F(DriverTest, PrefRefusesValuesItCannotStoreExactly) {
-  for (const char* line : {"pref gold int 2147483648", "pref gold int 12abc", "pref gold int", "pref gold float nan",
+  for (const char* line : {"pref gold int 2147483648", "pref gold int 12abc", "pref gold int +-5", "pref gold float +-1", "pref gold int", "pref gold float nan",
                            "pref gold float 1e40", "pref gold float 1,5", "pref gold bool 1", "pref"}) {
     const std::string answer = Run(line);
     EXPECT_EQ(answer.rfind(R"({"ok":false,"error":"usage: pref KEY )", 0), 0u) << line << " -> " << answer;

@@ -49,8 +49,11 @@ template <class T>
 bool ParseNumber(std::string_view text, T& out) {
   if (text.empty()) return false;
   const char* first = text.data();
-  if (*first == '+') ++first;  // from_chars takes no plus sign
   const char* last = text.data() + text.size();
+  if (*first == '+') {
+    ++first;  // from_chars takes no plus sign; a sign after it is no number
+    if (first == last || *first == '-') return false;
+  }
   const auto [ptr, ec] = std::from_chars(first, last, out);
   return ec == std::errc() && ptr == last;
 }
