@@ -128,12 +128,13 @@ void SceneHost::StartPending() {
 void SceneHost::Frame(float dt) {
   if (dispatchDepth_ > 0) return;
   ++frames_;
+  // The frame's time holds for everything the frame runs, its Starts included.
+  if (std::isfinite(dt) && dt > 0) time_ += static_cast<double>(dt);
   // Each delivered event is a dispatch of its own: a failing event handler ends only itself.
   if (services_.ads != nullptr) {
     services_.ads->Tick([this](const std::function<void()>& handle) { Dispatch(handle); });
   }
   StartPending();
-  if (std::isfinite(dt) && dt > 0) time_ += static_cast<double>(dt);
   for (Component* c : LiveComponents()) {
     if (started_.contains(c)) Dispatch([c] { c->Update(); });
   }

@@ -171,6 +171,17 @@ TEST_F(SceneHostTest, RoutineWaitsAreMeasuredInFrameTime) {
   EXPECT_EQ(host_.RoutineCount(), 0u);
 }
 
+TEST_F(SceneHostTest, AWaitBegunInAStartRunByAFrameCountsFromThatFrame) {
+  Load("A");
+  std::vector<std::uint64_t> ranAt;
+  auto late = std::make_unique<Probe>("late", log_);
+  late->onStart = [&] { host_.StartRoutine({{2.0f / 60, [&] { ranAt.push_back(host_.FrameCount()); }}}); };
+  host_.Current()->AddComponent(std::move(late));
+  for (int i = 0; i < 5; ++i) host_.Frame(1.0f / 60);
+  // Started in frame 1: two frames of 1/60 s later is frame 3.
+  EXPECT_EQ(ranAt, (std::vector<std::uint64_t>{3}));
+}
+
 TEST_F(SceneHostTest, LongFramesDoNotRunSeveralStepsAtOnce) {
   Load("A");
   std::vector<std::uint64_t> ranAt;
