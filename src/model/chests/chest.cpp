@@ -126,6 +126,13 @@ void Chest::AddPicks(Loot& cards, Rarity r, std::int32_t count) {
   for (std::int32_t i = 0; i < count; ++i) AddCard(cards, Roll(r));
 }
 
+void Chest::AddEpicAndRarePicks(Loot& cards, CountRow row) {
+  const std::int32_t epics = DrawIn(row.epic);
+  const std::int32_t rares = DrawIn(row.rare);
+  AddPicks(cards, Rarity::Epic, epics);
+  AddPicks(cards, Rarity::Rare, rares);
+}
+
 void Chest::FillTo(Loot& cards, std::int32_t total) {
   const std::int64_t picks = std::int64_t{total} - static_cast<std::int64_t>(cards.Size());
   for (std::int64_t i = 0; i < picks; ++i) AddCard(cards, CardRoll());

@@ -57,6 +57,8 @@ class Chest {
   std::int32_t DrawIn(DrawRange range) { return ran->Next(range.lo, range.hi); }
   // `count` picks of one rarity, each added.
   void AddPicks(Loot& cards, Rarity r, std::int32_t count);
+  // Draws the Epic and then the Rare count of a row, then makes the Epic and then the Rare picks.
+  void AddEpicAndRarePicks(Loot& cards, CountRow row);
   // Random-rarity picks up to `total`: total minus the kinds already in the loot, read once.
   void FillTo(Loot& cards, std::int32_t total);
 

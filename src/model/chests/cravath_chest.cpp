@@ -12,11 +12,7 @@ CravathChest::CravathChest(std::unique_ptr<RandomGenerator> generator) : Chest(s
 
 Loot CravathChest::Open(std::int32_t& rolledGold, std::int32_t& rolledGem) {
   Loot cards = Chest::Open(rolledGold, rolledGem);
-  const CountRow row = SharedCountRow(arena);
-  const std::int32_t epics = DrawIn(row.epic);
-  const std::int32_t rares = DrawIn(row.rare);
-  AddPicks(cards, Rarity::Epic, epics);
-  AddPicks(cards, Rarity::Rare, rares);
+  AddEpicAndRarePicks(cards, SharedCountRow(arena));
   std::int32_t total = 1;
   if (arena >= 23) {
     total = DrawIn({ArenaLinear(23, arena, 244), ArenaLinear(23, arena, 334)});

@@ -12,11 +12,7 @@ PelloryChest::PelloryChest(std::unique_ptr<RandomGenerator> generator) : Chest(s
 
 Loot PelloryChest::Open(std::int32_t& rolledGold, std::int32_t& rolledGem) {
   Loot cards = Chest::Open(rolledGold, rolledGem);
-  const CountRow row = SharedCountRow(arena);
-  const std::int32_t epics = DrawIn(row.epic);
-  const std::int32_t rares = DrawIn(row.rare);
-  AddPicks(cards, Rarity::Epic, epics);
-  AddPicks(cards, Rarity::Rare, rares);
+  AddEpicAndRarePicks(cards, SharedCountRow(arena));
   const std::int32_t total = arena == 0 ? 1 : DrawIn(PelloryTotalRange(arena));
   FillTo(cards, total);
   return cards;

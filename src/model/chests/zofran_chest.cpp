@@ -32,11 +32,7 @@ ZofranChest::ZofranChest(std::unique_ptr<RandomGenerator> generator) : Chest(std
 
 Loot ZofranChest::Open(std::int32_t& rolledGold, std::int32_t& rolledGem) {
   Loot cards = Chest::Open(rolledGold, rolledGem);
-  const CountRow row = Counts(arena);
-  const std::int32_t epics = DrawIn(row.epic);
-  const std::int32_t rares = DrawIn(row.rare);
-  AddPicks(cards, Rarity::Epic, epics);
-  AddPicks(cards, Rarity::Rare, rares);
+  AddEpicAndRarePicks(cards, Counts(arena));
   const std::int32_t p = kExtraEpic[static_cast<std::size_t>(ArenaRow(arena))];
   if (p > 0 && ran->Next(0, 100) < p) AddCard(cards, Roll(Rarity::Epic));
   const std::int32_t total = arena == 0 ? 1 : DrawIn(TotalRange(arena));
