@@ -15,10 +15,10 @@
 #include "model/chests/ulmerid_chest.h"
 #include "model/chests/wistrad_chest.h"
 #include "model/chests/zofran_chest.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "model/saturating.h"
 #include "platform/scene.h"
-#include "quests/goal_catalogue.h"
 
 namespace chestsim {
 

@@ -11,10 +11,10 @@
 
 #include <fmt/format.h>
 
-#include "controller/card_orders.h"
 #include "controller/chest_opener.h"
 #include "model/cards/card_name.h"
-#include "quests/goal_catalogue.h"
+#include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 
 namespace chestsim {
 

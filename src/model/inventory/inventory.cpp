@@ -11,8 +11,8 @@
 #include <fmt/format.h>
 
 #include "model/cards/card_kinds.h"
+#include "model/preference_store.h"
 #include "model/saturating.h"
-#include "platform/preference_store.h"
 
 namespace chestsim {
 
