@@ -114,6 +114,8 @@ constexpr PlainHandler kPlainHandlers[] = {
       {"ExtraTrophyUpgradeClicked", &ChestOpener::ExtraTrophyUpgradeClicked},
       {"ExtraGemUpgradeClicked", &ChestOpener::ExtraGemUpgradeClicked},
       {"ExtraElixirUpgradeClicked", &ChestOpener::ExtraElixirUpgradeClicked},
+      {"UseBattleDeck", &ChestOpener::UseBattleDeck, "UseDeckBtn"},
+      {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck, "RemoveDeckBtn"},
 };
 
 }  // namespace
