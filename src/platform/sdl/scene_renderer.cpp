@@ -104,7 +104,12 @@ void SceneRenderer::SetClip(const Rect& clip) {
 }
 
 SDL_Texture* SceneRenderer::Texture(const Sprite& sprite) {
-  auto it = sprites_.find(&sprite);
+  // Keyed by what the picture is, never by the object's address: a rebuilt app's sprite library
+  // can hand out a new object at an old address.
+  std::string key = sprite.Path();
+  key += '\0';
+  key += sprite.ArtFile().string();
+  auto it = sprites_.find(key);
   if (it != sprites_.end()) return it->second;
   SDL_Surface* surface = nullptr;
   if (!sprite.ArtFile().empty()) surface = IMG_Load(sprite.ArtFile().string().c_str());
@@ -118,7 +123,7 @@ SDL_Texture* SceneRenderer::Texture(const Sprite& sprite) {
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
   }
-  sprites_.emplace(&sprite, texture);
+  sprites_.emplace(std::move(key), texture);
   return texture;
 }
 

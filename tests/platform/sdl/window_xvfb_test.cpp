@@ -208,5 +208,25 @@ TEST(WindowTest, RealClickOnChestButtonOpensTheLootReveal) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// A scripted restart rebuilds the app in the same window: the main screen then shows exactly the
+// pictures of a fresh start, even where a new picture object takes an old one's address.
+TEST(WindowTest, RestartDrawsTheSamePicturesAsAFreshStart) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("restart").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 5").value("ok", false)) << app.Errors();
+  const fs::path fresh = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-fresh.png";
+  ASSERT_TRUE(app.Ask("screenshot " + fresh.string()).value("ok", false));
+  for (int round = 0; round < 4; ++round) {
+    ASSERT_TRUE(app.Ask("restart").value("ok", false));
+    ASSERT_TRUE(app.Ask("wait 5").value("ok", false));
+    const fs::path again = fs::path(CHESTSIM_BUILD_DIR) / ("screenshot-restart-" + std::to_string(round) + ".png");
+    ASSERT_TRUE(app.Ask("screenshot " + again.string()).value("ok", false));
+    EXPECT_EQ(Difference(fresh, again), 0.0) << "restart " << round << " draws other pictures";
+  }
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
 }  // namespace
 }  // namespace chestsim
