@@ -2,6 +2,7 @@
 // for any 32-bit experience, so level * 100 + 100 cannot overflow.
 #include "controller/chest_opener.h"
 #include "controller/counter_store.h"
+#include "model/cards/card_orders.h"
 #include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "platform/ui_image.h"
@@ -33,8 +34,9 @@ void ChestOpener::Update() {
   const Inventory& inventory = *inv;
   std::int32_t rest = 0;
   const std::int32_t level = inventory.Lv(rest);
-  for (std::size_t i = 0; i < kCardGoals.size(); ++i) {
-    SetBar(cardGoalBars[i], "card goal bar", inventory.*kCardGoals[i].progress, inventory.*kCardGoals[i].target);
+  for (std::size_t i = 0; i < kCardGoalOrder.size(); ++i) {
+    const CardName name = kCardGoalOrder[i];
+    SetBar(cardGoalBars[i], "card goal bar", inventory.copies[name], inventory.goals[name]);
   }
   SetBar(currentLevelBar, "currentLevelBar", rest, level * 100 + 100);
   const auto& counters = AccountGoalCounters();

@@ -1,6 +1,5 @@
 #include "scenes/zera_durir_scene.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <stdexcept>
@@ -10,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "controller/scene_fields.h"
+#include "model/cards/card_orders.h"
 #include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "platform/scene_host.h"
@@ -265,7 +265,7 @@ void BuildGoals(Layout& l) {
   for (const AccountGoal& goal : kAccountGoals) {
     goalRow(std::string(goal.textElement), std::string(goal.counterElement), std::string(goal.barElement));
   }
-  for (const CardName name : CardGoalOrder()) {
+  for (const CardName name : kCardGoalOrder) {
     const std::string_view w = ToString(name);
     goalRow(fmt::format("Reach{}Text", w), fmt::format("{}Counter", w), fmt::format("current{}Bar", w));
   }
@@ -351,7 +351,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   list.scrollable = true;
   constexpr float tileW = 100;
   constexpr float tileH = 150;
-  const auto& tiles = CardTileOrder();
+  const auto& tiles = kCardTileOrder;
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const float x = 8 + static_cast<float>(i % 5) * (tileW + 6);
     const float y = 4 + static_cast<float>(i / 5) * (tileH + 6);
@@ -380,8 +380,11 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
     l.Text(fmt::format("StatBtnText{}", i), &screen, Rect{x + 8, y, 224, 54}, z + 2, 15, TextAlign::Left);
   }
   l.Text("StatUpgradeText", &screen, Rect{24, 520, 492, 36}, z + 1, 18);
-  l.Image("UseDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 1, kBarGreen);
-  l.Image("RemoveDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 2, kCloseColor);
+  // The deck buttons, side by side under the page's other buttons.
+  UiImage& use = l.Image("UseDeckBtn", &screen, Rect{24, 634, 240, 48}, z + 1, kBarGreen);
+  l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 240, 48}, z + 2, 20, TextAlign::Center, "Add to deck");
+  UiImage& remove = l.Image("RemoveDeckBtn", &screen, Rect{276, 634, 240, 48}, z + 1, kCloseColor);
+  l.Text("RemoveDeckBtnCaption", &remove, Rect{0, 0, 240, 48}, z + 2, 20, TextAlign::Center, "Remove from deck");
   UiText& cancel = l.Text("CancelBtn", &screen, Rect{190, 566, 150, 60}, z + 1, 20, TextAlign::Center, "Close");
   cancel.color = Color{255, 255, 255, 255};
   l.Button("CancelBtnClick", &cancel, Rect{0, 0, 150, 60}, z + 2, {}, kClear);
@@ -409,30 +412,21 @@ void BuildTracker(Layout& l) {
   l.Button("InfoChestTrackerCancelBtnClick", &info, Rect{(kWidth - 60) / 2 - 60, 340, 120, 56}, 46, "OK", kButtonColor, 22);
 }
 
-// Wires every button element to its handler and checks both directions: each button has a
-// handler (now or with a screen still to come) and each handler but the paid re-opening has a
-// button.
+// Wires each handler of the controller's table to its button element and checks both
+// directions: every laid-out button has a handler (now, or with a screen still to come), every
+// handler with an element reaches an element of the scene, and no element calls two handlers.
 void WireButtons(Scene& scene, ChestOpener& opener, const std::vector<std::string>& buttons) {
   std::set<std::string_view, std::less<>> wired;
-  auto wire = [&](std::string_view element, std::string_view handler) {
-    const auto& handlers = ChestOpener::Handlers();
-    const auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& h) { return h.name == handler; });
-    if (it == handlers.end()) {
-      if (LaterHandlers().count(handler) == 0) throw std::logic_error("button " + std::string(element) + " has no handler");
-      return;
-    }
-    UiElement* target = scene.Find(element);
-    if (target == nullptr) throw std::logic_error("no button element " + std::string(element));
-    target->SetOnClick([&opener, call = it->call] { (opener.*call)(); });
-    if (!wired.insert(it->name).second) throw std::logic_error("handler " + std::string(handler) + " wired twice");
-  };
-  for (const std::string& name : buttons) wire(name, name);
-  wire("UlmeridOstravImg", "OstravChestClicked");
-  wire("ArenasButton", "ArenaManageClicked");
-  wire("CardsButton", "InvLoadClicked");
-  for (const auto& h : ChestOpener::Handlers()) {
-    if (h.name != "ZeraDurirClicked" && wired.count(h.name) == 0) {
-      throw std::logic_error("handler " + std::string(h.name) + " has no button");
+  for (const ChestOpener::Handler& h : ChestOpener::Handlers()) {
+    if (h.element.empty()) continue;
+    UiElement* target = scene.Find(h.element);
+    if (target == nullptr) throw std::logic_error("handler " + h.name + " has no button " + h.element);
+    if (!wired.insert(h.element).second) throw std::logic_error("button " + h.element + " has two handlers");
+    BindButton(*target, [&opener, call = h.call] { call(opener); });
+  }
+  for (const std::string& name : buttons) {
+    if (wired.count(name) == 0 && LaterHandlers().count(name) == 0) {
+      throw std::logic_error("button " + name + " has no handler");
     }
   }
 }

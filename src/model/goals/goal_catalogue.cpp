@@ -1,8 +1,5 @@
 #include "model/goals/goal_catalogue.h"
 
-#include "model/cards/card_orders.h"
-#include "model/inventory/inventory.h"
-
 namespace chestsim {
 
 namespace {
@@ -29,9 +26,5 @@ const std::array<AccountGoal, kAccountGoalCount> kAccountGoals{{
     {"ReachXcTrophyText", "CTrophyQuestCounter", "currentcTrophyBar", "Collect ", " Trophies", "cTrophy", "", GoalProgress::Trophies},
     {"ReachXLevelText", "LevelQuestCounter", "currentLvBar", "Reach Player Level ", "", "pLv", "", GoalProgress::PlayerLevel},
 }};
-
-#define CHESTSIM_CARD_GOAL_ROW(W) CardGoal{CardName::W, &Inventory::W##Goal, &Inventory::W},
-const std::array<CardGoal, kCardGoalCount> kCardGoals{{CHESTSIM_CARD_GOAL_WORDS(CHESTSIM_CARD_GOAL_ROW)}};
-#undef CHESTSIM_CARD_GOAL_ROW
 
 }  // namespace chestsim

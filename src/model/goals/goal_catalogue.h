@@ -2,20 +2,17 @@
 //
 // A goal is a target, a progress value, a text element that names the target, a counter element
 // ("progress/target") and a bar. The goal texts, the goal evaluation and the progress bars all
-// walk these tables.
+// walk these tables. The card goals follow kCardGoalOrder: the goal of card kind W has the
+// progress inv.copies[W] and the target inv.goals[W].
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "model/cards/card_name.h"
-
 namespace chestsim {
 
-class Inventory;
-
-inline constexpr std::size_t kCardGoalCount = 103;  // card kinds with a class (all but Karnveld)
 inline constexpr std::size_t kAccountGoalCount = 18;
 
 // Where an account goal's progress comes from.
@@ -41,17 +38,5 @@ struct AccountGoal {
 extern const std::array<AccountGoal, kAccountGoalCount> kAccountGoals;
 inline constexpr std::size_t kTrophyGoal = 16;
 inline constexpr std::size_t kLevelGoal = 17;
-
-struct CardGoal {
-  CardName name;
-  std::int32_t Inventory::*target;    // <Card>Goal
-  std::int32_t Inventory::*progress;  // <Card>: copies received
-};
-
-// The card goals in the inventory's per-kind field order (Karnveld has none).
-extern const std::array<CardGoal, kCardGoalCount> kCardGoals;
-
-// Where the inventory's Karnveld pair stands in that field order (for the 104 level labels).
-inline constexpr std::size_t kKarnveldFieldIndex = 91;
 
 }  // namespace chestsim
