@@ -107,6 +107,8 @@ const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
       {"ExtraTrophyUpgradeClicked", &ChestOpener::ExtraTrophyUpgradeClicked},
       {"ExtraGemUpgradeClicked", &ChestOpener::ExtraGemUpgradeClicked},
       {"ExtraElixirUpgradeClicked", &ChestOpener::ExtraElixirUpgradeClicked},
+      {"UseBattleDeck", &ChestOpener::UseBattleDeck},
+      {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck},
   };
   return handlers;
 }

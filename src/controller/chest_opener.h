@@ -157,6 +157,11 @@ class ChestOpener final : public Component {
   // Writes the 121 goal texts and counters; `level` is the caller's Player Level.
   void QuestTexts(std::int32_t level);
 
+  // The detail page's deck buttons: put the selected card into the first empty deck slot, or
+  // take it out of the first slot that shows it (screens/deck/battle_deck.cpp).
+  void UseBattleDeck();
+  void RemoveBattleDeck();
+
   // --- Scene-assigned fields -------------------------------------------------------------
   // Tracker
   UiPanel* ChestTrackerCanvasInfo = nullptr;

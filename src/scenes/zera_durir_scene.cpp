@@ -396,8 +396,11 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
     l.Text(fmt::format("StatBtnText{}", i), &screen, Rect{x + 8, y, 224, 54}, z + 2, 15, TextAlign::Left);
   }
   l.Text("StatUpgradeText", &screen, Rect{24, 520, 492, 36}, z + 1, 18);
-  l.Image("UseDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 1, kBarGreen);
-  l.Image("RemoveDeckBtn", &screen, Rect{24, 566, 150, 60}, z + 2, kCloseColor);
+  // The deck buttons, side by side under the page's other buttons.
+  UiImage& use = l.Image("UseDeckBtn", &screen, Rect{24, 634, 240, 48}, z + 1, kBarGreen);
+  l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 240, 48}, z + 2, 20, TextAlign::Center, "Add to deck");
+  UiImage& remove = l.Image("RemoveDeckBtn", &screen, Rect{276, 634, 240, 48}, z + 1, kCloseColor);
+  l.Text("RemoveDeckBtnCaption", &remove, Rect{0, 0, 240, 48}, z + 2, 20, TextAlign::Center, "Remove from deck");
   UiText& cancel = l.Text("CancelBtn", &screen, Rect{190, 566, 150, 60}, z + 1, 20, TextAlign::Center, "Close");
   cancel.color = Color{255, 255, 255, 255};
   l.Button("CancelBtnClick", &cancel, Rect{0, 0, 150, 60}, z + 2, {}, kClear);
@@ -446,6 +449,8 @@ void WireButtons(Scene& scene, ChestOpener& opener, const std::vector<std::strin
   wire("UlmeridOstravImg", "OstravChestClicked");
   wire("ArenasButton", "ArenaManageClicked");
   wire("CardsButton", "InvLoadClicked");
+  wire("UseDeckBtn", "UseBattleDeck");
+  wire("RemoveDeckBtn", "RemoveBattleDeck");
   for (const auto& h : ChestOpener::Handlers()) {
     if (h.name != "ZeraDurirClicked" && wired.count(h.name) == 0) {
       throw std::logic_error("handler " + std::string(h.name) + " has no button");
