@@ -1,6 +1,6 @@
 #include "quests/goal_catalogue.h"
 
-#include "controller/card_orders.h"
+#include "model/cards/card_orders.h"
 #include "model/inventory/inventory.h"
 
 namespace chestsim {
@@ -34,7 +34,16 @@ const std::array<AccountGoal, kAccountGoalCount> kAccountGoals{{
 }};
 
 #define CHESTSIM_CARD_GOAL_ROW(W) CardGoal{CardName::W, &Inventory::W##Goal, &Inventory::W},
-const std::array<CardGoal, kCardGoalCount> kCardGoals{{CHESTSIM_CARD_GOAL_WORDS(CHESTSIM_CARD_GOAL_ROW)}};
+const std::array<CardGoal, kCardGoalCount> kCardGoals = [] {
+  constexpr std::array<CardGoal, kCardGoalCount> byName{{CHESTSIM_CARD_KINDS(CHESTSIM_CARD_GOAL_ROW)}};
+  std::array<CardGoal, kCardGoalCount> out{};
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    for (const CardGoal& g : byName) {
+      if (g.name == kCardGoalOrder[i]) out[i] = g;
+    }
+  }
+  return out;
+}();
 #undef CHESTSIM_CARD_GOAL_ROW
 
 }  // namespace chestsim

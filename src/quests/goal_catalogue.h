@@ -49,7 +49,4 @@ struct CardGoal {
 // The card goals in the inventory's per-kind field order (Karnveld has none).
 extern const std::array<CardGoal, kCardGoalCount> kCardGoals;
 
-// Where the inventory's Karnveld pair stands in that field order (for the 104 level labels).
-inline constexpr std::size_t kKarnveldFieldIndex = 91;
-
 }  // namespace chestsim

@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "controller/scene_fields.h"
+#include "model/cards/card_orders.h"
 #include "model/inventory/inventory.h"
 #include "platform/scene_host.h"
 #include "quests/goal_catalogue.h"
@@ -273,7 +274,7 @@ void BuildGoals(Layout& l) {
   for (const AccountGoal& goal : kAccountGoals) {
     goalRow(std::string(goal.textElement), std::string(goal.counterElement), std::string(goal.barElement));
   }
-  for (const CardName name : CardGoalOrder()) {
+  for (const CardName name : kCardGoalOrder) {
     const std::string_view w = ToString(name);
     goalRow(fmt::format("Reach{}Text", w), fmt::format("{}Counter", w), fmt::format("current{}Bar", w));
   }
@@ -367,7 +368,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   list.scrollable = true;
   constexpr float tileW = 100;
   constexpr float tileH = 150;
-  const auto& tiles = CardTileOrder();
+  const auto& tiles = kCardTileOrder;
   for (std::size_t i = 0; i < tiles.size(); ++i) {
     const float x = 8 + static_cast<float>(i % 5) * (tileW + 6);
     const float y = 4 + static_cast<float>(i / 5) * (tileH + 6);

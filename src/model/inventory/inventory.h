@@ -298,10 +298,6 @@ class Inventory {
   // The name of an arena; every index outside 0 to 22 gives the name of the top arena.
   static std::string ArenaName(std::int32_t arena);
 
-  // The card factory: a new card of the kind of `name`, as its constructor leaves it.
-  // Karnveld, and any value outside the enumeration, give a new Zephrik.
-  static std::unique_ptr<Card> NewCard(CardName name);
-
  private:
   // Trophy threshold of arena 0 to 22 (the count that leads on to the next arena).
   static std::int32_t trophies(std::int32_t arena) noexcept;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cards/card_kinds.h"
 #include "model/cards/zephrik.h"
 #include "model/inventory/recording_store.h"
 #include "platform/memory_preference_store.h"
@@ -156,7 +157,7 @@ TEST(Inventory, ReadsAndWritesKeysInTheirOrders) {
 TEST(Inventory, CardFactory) {
   for (std::int32_t v = 0; v < kCardNameCount; ++v) {
     const auto name = static_cast<CardName>(v);
-    const auto card = Inventory::NewCard(name);
+    const auto card = NewCard(name);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->has);
     EXPECT_EQ(card->upgrade, 1);
@@ -169,11 +170,11 @@ TEST(Inventory, CardFactory) {
     }
   }
   for (std::int32_t v : {-1, 104, 1000, kMin, kMax}) {
-    const auto card = Inventory::NewCard(static_cast<CardName>(v));
+    const auto card = NewCard(static_cast<CardName>(v));
     EXPECT_NE(dynamic_cast<Zephrik*>(card.get()), nullptr) << v;
   }
-  const auto a = Inventory::NewCard(CardName::Zephrik);
-  const auto b = Inventory::NewCard(CardName::Zephrik);
+  const auto a = NewCard(CardName::Zephrik);
+  const auto b = NewCard(CardName::Zephrik);
   EXPECT_NE(a.get(), b.get());
 }
 
@@ -192,7 +193,7 @@ struct RecordCase {
 
 // A fresh card of the kind taken `level` - 1 steps: the stats a load must rebuild.
 std::unique_ptr<Card> Replayed(CardName name, std::int32_t level) {
-  auto card = Inventory::NewCard(name);
+  auto card = NewCard(name);
   for (std::int32_t l = 1; l < level; ++l) card->Upgrade();
   return card;
 }
@@ -264,7 +265,7 @@ TEST(Inventory, ReplayRebuildsTheStatsOfTheStoredLevel) {
   EXPECT_EQ(orrisk.stats.At(Stats::HP), 4818);
   EXPECT_EQ(orrisk.stats.At(Stats::AreaDamage), 350);
   EXPECT_EQ(orrisk.stats.At(Stats::DPS), 194);
-  EXPECT_EQ(inv.cards.At(CardName::Tulvane)->stats, Inventory::NewCard(CardName::Tulvane)->stats);
+  EXPECT_EQ(inv.cards.At(CardName::Tulvane)->stats, NewCard(CardName::Tulvane)->stats);
 }
 
 TEST(Inventory, MembersWithoutARecordFollowInValueOrder) {
@@ -330,7 +331,7 @@ TEST(Inventory, RoundTripsEveryStoredField) {
   for (std::int32_t v = kCardNameCount - 1; v >= 0; --v) {
     const auto name = static_cast<CardName>(v);
     const bool owned = v % 3 != 0 && name != CardName::Karnveld;
-    const std::int32_t level = owned ? 1 + v % MaxLevel(Inventory::NewCard(name)->rarity) : 1;
+    const std::int32_t level = owned ? 1 + v % MaxLevel(NewCard(name)->rarity) : 1;
     const std::int32_t dups = owned ? (v % 2 ? -v : v * 1000) : 0;
     records += std::string(ToString(name)) + "!" + (owned ? "1" : "0") + "!" + std::to_string(level) + "!" +
                std::to_string(dups) + ";";

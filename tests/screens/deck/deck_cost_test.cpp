@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "model/cards/card.h"
+#include "model/cards/card_kinds.h"
 #include "model/inventory/inventory.h"
 
 namespace chestsim {
@@ -20,7 +21,7 @@ TEST(DeckCostTable, AgreesWithTheCardCostsButForSixKinds) {
   for (std::int32_t v = 0; v < kCardNameCount; ++v) {
     const auto name = static_cast<CardName>(v);
     if (name == CardName::Karnveld) continue;
-    const auto card = Inventory::NewCard(name);
+    const auto card = NewCard(name);
     const DeckCostRow& row = DeckCost(card->codename);
     EXPECT_EQ(row.card, name) << card->codename;
     if (const auto it = differing.find(name); it != differing.end()) {
