@@ -1,6 +1,5 @@
 #include "scenes/zera_durir_scene.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <stdexcept>
@@ -429,32 +428,21 @@ void BuildTracker(Layout& l) {
   l.Button("InfoChestTrackerCancelBtnClick", &info, Rect{(kWidth - 60) / 2 - 60, 340, 120, 56}, 46, "OK", kButtonColor, 22);
 }
 
-// Wires every button element to its handler and checks both directions: each button has a
-// handler (now or with a screen still to come) and each handler but the paid re-opening has a
-// button.
+// Wires each handler of the controller's table to its button element and checks both
+// directions: every laid-out button has a handler (now, or with a screen still to come), every
+// handler with an element reaches an element of the scene, and no element calls two handlers.
 void WireButtons(Scene& scene, ChestOpener& opener, const std::vector<std::string>& buttons) {
   std::set<std::string_view, std::less<>> wired;
-  auto wire = [&](std::string_view element, std::string_view handler) {
-    const auto& handlers = ChestOpener::Handlers();
-    const auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& h) { return h.name == handler; });
-    if (it == handlers.end()) {
-      if (LaterHandlers().count(handler) == 0) throw std::logic_error("button " + std::string(element) + " has no handler");
-      return;
-    }
-    UiElement* target = scene.Find(element);
-    if (target == nullptr) throw std::logic_error("no button element " + std::string(element));
-    target->SetOnClick([&opener, call = it->call] { (opener.*call)(); });
-    if (!wired.insert(it->name).second) throw std::logic_error("handler " + std::string(handler) + " wired twice");
-  };
-  for (const std::string& name : buttons) wire(name, name);
-  wire("UlmeridOstravImg", "OstravChestClicked");
-  wire("ArenasButton", "ArenaManageClicked");
-  wire("CardsButton", "InvLoadClicked");
-  wire("UseDeckBtn", "UseBattleDeck");
-  wire("RemoveDeckBtn", "RemoveBattleDeck");
-  for (const auto& h : ChestOpener::Handlers()) {
-    if (h.name != "ZeraDurirClicked" && wired.count(h.name) == 0) {
-      throw std::logic_error("handler " + std::string(h.name) + " has no button");
+  for (const ChestOpener::Handler& h : ChestOpener::Handlers()) {
+    if (h.element.empty()) continue;
+    UiElement* target = scene.Find(h.element);
+    if (target == nullptr) throw std::logic_error("handler " + h.name + " has no button " + h.element);
+    if (!wired.insert(h.element).second) throw std::logic_error("button " + h.element + " has two handlers");
+    BindButton(*target, [&opener, call = h.call] { call(opener); });
+  }
+  for (const std::string& name : buttons) {
+    if (wired.count(name) == 0 && LaterHandlers().count(name) == 0) {
+      throw std::logic_error("button " + name + " has no handler");
     }
   }
 }
