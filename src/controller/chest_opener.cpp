@@ -107,6 +107,7 @@ const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
       {"ExtraTrophyUpgradeClicked", &ChestOpener::ExtraTrophyUpgradeClicked},
       {"ExtraGemUpgradeClicked", &ChestOpener::ExtraGemUpgradeClicked},
       {"ExtraElixirUpgradeClicked", &ChestOpener::ExtraElixirUpgradeClicked},
+      {"ShowRewardedAdVideo", &ChestOpener::ShowRewardedAdVideo},
   };
   return handlers;
 }
