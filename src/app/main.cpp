@@ -1,7 +1,7 @@
 // chestsim: entry point. Picks the backend and starts the app.
 //
 //   chestsim [--headless] [--script FILE] [--data-dir DIR] [--seed N]
-//            [--review-url URL] [--rewarded-id ID]
+//            [--review-url URL] [--rewarded-id ID] [--help] [--version]
 //
 // The settings reviewUrl and rewardedId take their build-time defaults, replaced by the
 // environment variables CHESTSIM_REVIEW_URL and CHESTSIM_REWARDED_ID when set, and by the
@@ -27,6 +27,8 @@
 namespace {
 
 struct Args {
+  bool help = false;
+  bool version = false;
   bool headless = false;
   std::optional<std::string> script;
   std::optional<std::string> dataDir;
@@ -38,11 +40,37 @@ struct Args {
 constexpr const char* kUsage =
     "usage: chestsim [--headless] [--script FILE] [--data-dir DIR] [--seed N] [--review-url URL] [--rewarded-id ID]\n";
 
+constexpr const char* kHelp =
+    "chestsim: open reward chests, collect and upgrade cards, climb the arenas.\n"
+    "\n"
+    "usage: chestsim [OPTION]...\n"
+    "\n"
+    "Without options the app opens its window. Progress is kept in prefs.db in the data directory.\n"
+    "\n"
+    "  --headless          run without a window: read one command per line (stdin or --script)\n"
+    "                      and answer each with one JSON line (the headless driver)\n"
+    "  --script FILE       read driver commands from FILE; without --headless, run them\n"
+    "                      against the window (adds the command 'screenshot FILE.png')\n"
+    "  --data-dir DIR      keep the progress in DIR (created when absent); default\n"
+    "                      $XDG_DATA_HOME/chestsim, else ~/.local/share/chestsim\n"
+    "  --seed N            make every random draw of the run reproducible (N >= 0)\n"
+    "  --review-url URL    the link the rate-the-app button opens (market: or https: only);\n"
+    "                      also settable as CHESTSIM_REVIEW_URL\n"
+    "  --rewarded-id ID    the rewarded video's unit identifier; also CHESTSIM_REWARDED_ID\n"
+    "  --help              show this help and exit\n"
+    "  --version           show the version and exit\n"
+    "\n"
+    "Exit status: 0 on success, 1 when the app cannot start, 2 for a bad command line.\n";
+
 bool ParseArgs(int argc, char** argv, Args& args) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--headless") {
+    if (arg == "--help" || arg == "-h") {
+      args.help = true;
+    } else if (arg == "--version") {
+      args.version = true;
+    } else if (arg == "--headless") {
       args.headless = true;
     } else if (arg == "--script" && hasValue) {
       args.script = argv[++i];
@@ -109,6 +137,14 @@ int main(int argc, char** argv) {
   if (!ParseArgs(argc, argv, args)) {
     std::fputs(kUsage, stderr);
     return 2;
+  }
+  if (args.help) {
+    std::fputs(kHelp, stdout);
+    return 0;
+  }
+  if (args.version) {
+    std::printf("chestsim %s\n", CHESTSIM_VERSION);
+    return 0;
   }
 #ifdef CHESTSIM_HAS_WINDOW
   if (!args.headless) return chestsim::RunWindow(chestsim::WindowOptions{MakeOptions(args), args.script});

@@ -43,7 +43,7 @@ class SceneRenderer {
   void Draw(const Scene* scene, const AdView& ads);
 
   // The texture for a picture: its art file when the library found one, else a generated
-  // picture. Made once per picture object.
+  // picture. Made once per picture (resource path and art file).
   SDL_Texture* Texture(const Sprite& sprite);
 
  private:
@@ -65,7 +65,7 @@ class SceneRenderer {
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   PictureGenerator generator_;
-  std::unordered_map<const Sprite*, SDL_Texture*> sprites_;
+  std::unordered_map<std::string, SDL_Texture*> sprites_;
   std::unordered_map<std::string, TextEntry> texts_;
   std::uint64_t frame_ = 0;
   float scale_ = 1;

@@ -72,10 +72,22 @@ void Reveal(Synth& s, int notes, float base) {
   if (notes >= 5) s.Note(0.3f, 0.4f, 2000, 3000, Wave::Sine, 0.08f, 3);
 }
 
+// A purchase: a soft coin clink and a rising fifth, in rounded waves so it never buzzes.
 void Purchase(Synth& s, float base) {
-  s.Note(0, 0.05f, 0, 0, Wave::Noise, 0.15f, 10);
-  s.Note(0.02f, 0.12f, base, base, Wave::Square, 0.18f);
-  s.Note(0.1f, 0.2f, Semitones(base, 7), Semitones(base, 7), Wave::Square, 0.18f);
+  s.Note(0, 0.04f, 0, 0, Wave::Noise, 0.08f, 12);
+  s.Note(0.02f, 0.12f, base, base, Wave::Triangle, 0.35f);
+  s.Note(0.1f, 0.22f, Semitones(base, 7), Semitones(base, 7), Wave::Sine, 0.35f, 5);
+}
+
+// Every clip peaks at the same level, so no sound is much louder or quieter than another.
+constexpr float kClipPeak = 0.5f;  // -6 dBFS
+
+void Normalize(std::vector<float>& samples) {
+  float peak = 0;
+  for (const float v : samples) peak = std::max(peak, std::abs(v));
+  if (peak <= 0) return;
+  const float gain = kClipPeak / peak;
+  for (float& v : samples) v *= gain;
 }
 
 }  // namespace
@@ -95,8 +107,8 @@ std::vector<float> SynthesizeClip(std::string_view name, int sampleRate) {
   else if (name == "clickGotEpic") Reveal(s, 4, 659);
   else if (name == "clickGotLegendary") Reveal(s, 5, 698);
   else if (name == "clickGotGold") {
-    s.Note(0, 0.08f, 1318, 1318, Wave::Square, 0.18f);
-    s.Note(0.07f, 0.2f, 1568, 1568, Wave::Square, 0.18f);
+    s.Note(0, 0.08f, 1318, 1318, Wave::Triangle, 0.35f);
+    s.Note(0.07f, 0.2f, 1568, 1568, Wave::Sine, 0.35f, 5);
   } else if (name == "clickGotGem") {
     s.Note(0, 0.3f, 1800, 2600, Wave::Sine, 0.3f, 4);
     s.Note(0.08f, 0.25f, 2400, 3200, Wave::Sine, 0.15f, 4);
@@ -126,8 +138,8 @@ std::vector<float> SynthesizeClip(std::string_view name, int sampleRate) {
     const float f = 300 + static_cast<float>(h % 900);
     s.Note(0, 0.1f, f, f * 1.2f, Wave::Triangle, 0.3f);
   }
-  for (float& v : s.out) v = std::clamp(v, -1.0f, 1.0f);
   if (s.out.empty()) s.out.assign(1, 0.0f);
+  Normalize(s.out);
   return s.out;
 }
 

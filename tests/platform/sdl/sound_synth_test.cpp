@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <set>
 #include <string>
@@ -33,6 +35,20 @@ TEST(SoundSynthTest, EachClipIsShortAudibleAndItsOwn) {
     distinct.insert(samples);
   }
   EXPECT_EQ(distinct.size(), std::size(kClips));
+}
+
+// Loudness is even across clips: every peak within 1 dB of every other, well below clipping.
+TEST(SoundSynthTest, ClipsPeakAtOneLevel) {
+  float lowest = 1, highest = 0;
+  for (const char* name : kClips) {
+    float peak = 0;
+    for (float s : SynthesizeClip(name, 44100)) peak = std::max(peak, std::abs(s));
+    lowest = std::min(lowest, peak);
+    highest = std::max(highest, peak);
+  }
+  EXPECT_LT(20 * std::log10(highest / lowest), 1.0f);
+  EXPECT_LT(20 * std::log10(highest), -3.0f);
+  EXPECT_GT(20 * std::log10(lowest), -9.0f);
 }
 
 TEST(SoundSynthTest, WithoutAudioDeviceThePlayerIsSilentAndWorks) {
