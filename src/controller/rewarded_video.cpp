@@ -6,7 +6,6 @@
 #include "model/saturating.h"
 #include "platform/ui_panel.h"
 #include "platform/ui_text.h"
-#include "scenes/app_scenes.h"
 
 namespace chestsim {
 
@@ -42,7 +41,7 @@ void ChestOpener::onRewardedVideoEvent(std::string_view eventName, std::string_v
   Inventory& after = Need(inv.get(), "inv");
   after.Write();
   Need(BarGems, "BarGems").SetText(fmt::format("{}", after.gem));
-  Need(services_.scenes, "scenes").LoadScene(std::string(kMainScene));
+  Need(services_.scenes, "scenes").LoadScene(sceneName_);
 }
 
 }  // namespace chestsim
