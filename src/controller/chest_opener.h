@@ -413,8 +413,9 @@ class ChestOpener final : public Component {
   void BuyPack(void (ChestOpener::*handler)());
   void BuyBonusStep(void (ChestOpener::*handler)());
 
-  // The goal payments of one evaluation, after the texts are written.
+  // The goal payments of one evaluation, after the texts are written (quests/goal_payments.cpp).
   void PayGoals(std::int32_t level);
+  friend class GoalPayments;
 
   void Play(const SoundClip* clip) const;
   void SetPicture(UiImage* image, std::string_view path) const;
