@@ -11,18 +11,12 @@
 
 #include <fmt/format.h>
 
-#include "controller/card_orders.h"
 #include "controller/chest_opener.h"
 #include "model/cards/card_name.h"
+#include "model/cards/card_orders.h"
 #include "quests/goal_catalogue.h"
 
 namespace chestsim {
-
-// The card words of the card goal order, and with Karnveld at its field position (level labels).
-const std::array<CardName, kCardGoalCount>& CardGoalOrder();
-const std::array<CardName, kCardLevelLabelCount>& CardFieldOrder();
-// The card words of the collection's tile order.
-const std::array<CardName, kCardGoalCount>& CardTileOrder();
 
 template <class Opener, class Visit>
 void ForEachSceneField(Opener& o, Visit&& visit) {
@@ -39,7 +33,7 @@ void ForEachSceneField(Opener& o, Visit&& visit) {
   numbered("Chest", o.trackerTiles, 1);
   numbered("BattleDeck", o.battleDeckLabels, 1);
   for (std::size_t i = 0; i < kCardLevelLabelCount; ++i)
-    visit(fmt::format("{}Lv", ToString(CardFieldOrder()[i])), o.cardLevelLabels[i]);
+    visit(fmt::format("{}Lv", ToString(kCardFieldOrder[i])), o.cardLevelLabels[i]);
   // Sound clips
   visit("brennitChestOpen", o.brennitChestOpen);
   visit("wistradChestOpen", o.wistradChestOpen);
@@ -69,9 +63,9 @@ void ForEachSceneField(Opener& o, Visit&& visit) {
   visit("clickButton", o.clickButton);
   // Card goals
   for (std::size_t i = 0; i < kCardGoalCount; ++i)
-    visit(fmt::format("current{}Bar", ToString(CardGoalOrder()[i])), o.cardGoalBars[i]);
+    visit(fmt::format("current{}Bar", ToString(kCardGoalOrder[i])), o.cardGoalBars[i]);
   for (std::size_t i = 0; i < kCardGoalCount; ++i) {
-    const std::string_view word = ToString(CardGoalOrder()[i]);
+    const std::string_view word = ToString(kCardGoalOrder[i]);
     visit(fmt::format("Reach{}Text", word), o.cardGoalTexts[i]);
     visit(fmt::format("{}Counter", word), o.cardGoalCounters[i]);
   }
@@ -153,7 +147,7 @@ void ForEachSceneField(Opener& o, Visit&& visit) {
   numbered("StatBtnText", o.StatBtnText, 0);
   visit("StatUpgradeText", o.StatUpgradeText);
   // Card tiles and the detail page's button texts
-  for (std::size_t i = 0; i < kCardGoalCount; ++i) visit(std::string(ToString(CardTileOrder()[i])), o.cardTiles[i]);
+  for (std::size_t i = 0; i < kCardGoalCount; ++i) visit(std::string(ToString(kCardTileOrder[i])), o.cardTiles[i]);
   visit("CancelBtn", o.CancelBtn);
   visit("UpgradeBtn", o.UpgradeBtn);
 }

@@ -1,7 +1,5 @@
 #include "quests/goal_catalogue.h"
 
-#include "controller/card_orders.h"
-#include "model/inventory/inventory.h"
 
 namespace chestsim {
 
@@ -32,9 +30,5 @@ const std::array<AccountGoal, kAccountGoalCount> kAccountGoals{{
     {"ReachXcTrophyText", "CTrophyQuestCounter", "currentcTrophyBar", "Collect ", " Trophies", &O::cTrophy, nullptr, GoalProgress::Trophies},
     {"ReachXLevelText", "LevelQuestCounter", "currentLvBar", "Reach Player Level ", "", &O::pLv, nullptr, GoalProgress::PlayerLevel},
 }};
-
-#define CHESTSIM_CARD_GOAL_ROW(W) CardGoal{CardName::W, &Inventory::W##Goal, &Inventory::W},
-const std::array<CardGoal, kCardGoalCount> kCardGoals{{CHESTSIM_CARD_GOAL_WORDS(CHESTSIM_CARD_GOAL_ROW)}};
-#undef CHESTSIM_CARD_GOAL_ROW
 
 }  // namespace chestsim

@@ -207,7 +207,7 @@ TEST_F(NavigationTest, CollectionTabLoadsTheCardList) {
   EXPECT_EQ(Picture("Savrenth"), "Cards/Savrenth1");
   EXPECT_EQ(Text("SavrenthLv"), "Level 1");
   EXPECT_EQ(Text("KarnveldLv"), "untouched");
-  for (const CardName name : CardTileOrder()) {
+  for (const CardName name : kCardTileOrder) {
     const std::string word(ToString(name));
     EXPECT_TRUE(Shown(word)) << word;
     EXPECT_EQ(Picture(word).rfind("Cards/" + word, 0), 0u) << word;

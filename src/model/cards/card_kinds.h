@@ -1,5 +1,10 @@
-// Every card kind, for the card factory.
+// Every card kind, and the card factory.
 #pragma once
+
+#include <memory>
+
+#include "model/cards/card.h"
+#include "model/cards/card_name.h"
 
 #include "model/cards/abrentz.h"    // IWYU pragma: export
 #include "model/cards/alvorrin.h"   // IWYU pragma: export
@@ -104,3 +109,11 @@
 #include "model/cards/zephrik.h"    // IWYU pragma: export
 #include "model/cards/zorbane.h"    // IWYU pragma: export
 #include "model/cards/zunmark.h"    // IWYU pragma: export
+
+namespace chestsim {
+
+// A new card of the kind of `name`, as its constructor leaves it. Karnveld, and any value
+// outside the enumeration, give a new Zephrik.
+std::unique_ptr<Card> NewCard(CardName name);
+
+}  // namespace chestsim

@@ -1,139 +1,54 @@
-// CardName: the 104 card names. Member 63, Karnveld, has no card kind of its own.
+// CardName: the 104 card names, and the one list of them that every per-card family expands.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
 
 #include "model/cards/enum_names.h"
 
+// Every card name in CardName value order. KIND(W) is a card kind; NAME(W) is a name without
+// a card kind of its own (Karnveld, value 63). The word W is at once the CardName member, the
+// class of its kind, its stored keys and the stem of every element name of its kind.
+#define CHESTSIM_CARD_NAMES(KIND, NAME) \
+  KIND(Tulvane) KIND(Orrisk) KIND(Vemdral) KIND(Quillox) KIND(Zarnith) KIND(Hostrel) KIND(Yvrenne) \
+  KIND(Drumask) KIND(Felnox) KIND(Gorvash) KIND(Ilmarek) KIND(Jaskorn) KIND(Kelvarn) KIND(Lomrick) \
+  KIND(Nethrin) KIND(Olcarth) KIND(Prazzle) KIND(Quenmor) KIND(Rusvald) KIND(Sipplet) KIND(Travolk) \
+  KIND(Ulbrisk) KIND(Vantrel) KIND(Wextor) KIND(Xandrel) KIND(Yorrun) KIND(Zellimar) KIND(Abrentz) \
+  KIND(Bolvrin) KIND(Carvonne) KIND(Dathmire) KIND(Esklar) KIND(Frundel) KIND(Gwillow) \
+  KIND(Hembrak) KIND(Ivrosk) KIND(Jorvane) KIND(Kestrim) KIND(Lurvash) KIND(Morquel) KIND(Nivelth) \
+  KIND(Oskarn) KIND(Pyrvel) KIND(Qorribel) KIND(Runnagh) KIND(Sarpenth) KIND(Tindrasc) \
+  KIND(Umbrick) KIND(Vorlisk) KIND(Wembrin) KIND(Xyloth) KIND(Yastrel) KIND(Zunmark) KIND(Alvorrin) \
+  KIND(Brethmund) KIND(Cindrel) KIND(Dovrask) KIND(Embrith) KIND(Fennoch) KIND(Glimvar) \
+  KIND(Hoskeld) KIND(Ithrane) KIND(Jubrel) NAME(Karnveld) KIND(Lenthorn) KIND(Murrask) \
+  KIND(Nolvane) KIND(Orvenne) KIND(Plimsk) KIND(Quorvel) KIND(Rethmar) KIND(Stullik) KIND(Trevask) \
+  KIND(Ursvale) KIND(Veddrik) KIND(Wolmir) KIND(Xerrow) KIND(Ylbrand) KIND(Zephrik) KIND(Ambrosk) \
+  KIND(Belvarn) KIND(Chessik) KIND(Drovell) KIND(Falquin) KIND(Grevoss) KIND(Hulbrin) KIND(Iskarn) \
+  KIND(Jelvorn) KIND(Kobrisk) KIND(Lantrev) KIND(Mordrun) KIND(Nuvrath) KIND(Orlisk) KIND(Pemvarn) \
+  KIND(Qualtheb) KIND(Rindvar) KIND(Savrenth) KIND(Tolmiric) KIND(Urvedd) KIND(Vaskolm) \
+  KIND(Wendrath) KIND(Yskeld) KIND(Zorbane) KIND(Amvelk)
+
+// The 103 card kinds alone, in the same order.
+#define CHESTSIM_CARD_KINDS(KIND) CHESTSIM_CARD_NAMES(KIND, CHESTSIM_CARD_NO_KIND)
+#define CHESTSIM_CARD_NO_KIND(W)
+
 namespace chestsim {
 
-enum class CardName : std::int32_t {
-  Tulvane,
-  Orrisk,
-  Vemdral,
-  Quillox,
-  Zarnith,
-  Hostrel,
-  Yvrenne,
-  Drumask,
-  Felnox,
-  Gorvash,
-  Ilmarek,
-  Jaskorn,
-  Kelvarn,
-  Lomrick,
-  Nethrin,
-  Olcarth,
-  Prazzle,
-  Quenmor,
-  Rusvald,
-  Sipplet,
-  Travolk,
-  Ulbrisk,
-  Vantrel,
-  Wextor,
-  Xandrel,
-  Yorrun,
-  Zellimar,
-  Abrentz,
-  Bolvrin,
-  Carvonne,
-  Dathmire,
-  Esklar,
-  Frundel,
-  Gwillow,
-  Hembrak,
-  Ivrosk,
-  Jorvane,
-  Kestrim,
-  Lurvash,
-  Morquel,
-  Nivelth,
-  Oskarn,
-  Pyrvel,
-  Qorribel,
-  Runnagh,
-  Sarpenth,
-  Tindrasc,
-  Umbrick,
-  Vorlisk,
-  Wembrin,
-  Xyloth,
-  Yastrel,
-  Zunmark,
-  Alvorrin,
-  Brethmund,
-  Cindrel,
-  Dovrask,
-  Embrith,
-  Fennoch,
-  Glimvar,
-  Hoskeld,
-  Ithrane,
-  Jubrel,
-  Karnveld,
-  Lenthorn,
-  Murrask,
-  Nolvane,
-  Orvenne,
-  Plimsk,
-  Quorvel,
-  Rethmar,
-  Stullik,
-  Trevask,
-  Ursvale,
-  Veddrik,
-  Wolmir,
-  Xerrow,
-  Ylbrand,
-  Zephrik,
-  Ambrosk,
-  Belvarn,
-  Chessik,
-  Drovell,
-  Falquin,
-  Grevoss,
-  Hulbrin,
-  Iskarn,
-  Jelvorn,
-  Kobrisk,
-  Lantrev,
-  Mordrun,
-  Nuvrath,
-  Orlisk,
-  Pemvarn,
-  Qualtheb,
-  Rindvar,
-  Savrenth,
-  Tolmiric,
-  Urvedd,
-  Vaskolm,
-  Wendrath,
-  Yskeld,
-  Zorbane,
-  Amvelk,
-};
-
-inline constexpr std::int32_t kCardNameCount = 104;
+#define CHESTSIM_CARD_MEMBER(W) W,
+enum class CardName : std::int32_t { CHESTSIM_CARD_NAMES(CHESTSIM_CARD_MEMBER, CHESTSIM_CARD_MEMBER) };
+#undef CHESTSIM_CARD_MEMBER
+static_assert(static_cast<std::int32_t>(CardName::Karnveld) == 63);
 
 // Member names, by value; the text that reaches the screen, resource paths and stored records.
-inline constexpr std::array<std::string_view, 104> kCardNameNames{
-    "Tulvane",   "Orrisk",   "Vemdral",  "Quillox",  "Zarnith",  "Hostrel", "Yvrenne",  "Drumask",  "Felnox",
-    "Gorvash",   "Ilmarek",  "Jaskorn",  "Kelvarn",  "Lomrick",  "Nethrin", "Olcarth",  "Prazzle",  "Quenmor",
-    "Rusvald",   "Sipplet",  "Travolk",  "Ulbrisk",  "Vantrel",  "Wextor",  "Xandrel",  "Yorrun",   "Zellimar",
-    "Abrentz",   "Bolvrin",  "Carvonne", "Dathmire", "Esklar",   "Frundel", "Gwillow",  "Hembrak",  "Ivrosk",
-    "Jorvane",   "Kestrim",  "Lurvash",  "Morquel",  "Nivelth",  "Oskarn",  "Pyrvel",   "Qorribel", "Runnagh",
-    "Sarpenth",  "Tindrasc", "Umbrick",  "Vorlisk",  "Wembrin",  "Xyloth",  "Yastrel",  "Zunmark",  "Alvorrin",
-    "Brethmund", "Cindrel",  "Dovrask",  "Embrith",  "Fennoch",  "Glimvar", "Hoskeld",  "Ithrane",  "Jubrel",
-    "Karnveld",  "Lenthorn", "Murrask",  "Nolvane",  "Orvenne",  "Plimsk",  "Quorvel",  "Rethmar",  "Stullik",
-    "Trevask",   "Ursvale",  "Veddrik",  "Wolmir",   "Xerrow",   "Ylbrand", "Zephrik",  "Ambrosk",  "Belvarn",
-    "Chessik",   "Drovell",  "Falquin",  "Grevoss",  "Hulbrin",  "Iskarn",  "Jelvorn",  "Kobrisk",  "Lantrev",
-    "Mordrun",   "Nuvrath",  "Orlisk",   "Pemvarn",  "Qualtheb", "Rindvar", "Savrenth", "Tolmiric", "Urvedd",
-    "Vaskolm",   "Wendrath", "Yskeld",   "Zorbane",  "Amvelk",
-};
+#define CHESTSIM_CARD_WORD(W) #W,
+inline constexpr std::array<std::string_view, 104> kCardNameNames{CHESTSIM_CARD_NAMES(CHESTSIM_CARD_WORD, CHESTSIM_CARD_WORD)};
+#undef CHESTSIM_CARD_WORD
+
+inline constexpr std::int32_t kCardNameCount = static_cast<std::int32_t>(kCardNameNames.size());
+// The card kinds: every name but Karnveld.
+inline constexpr std::size_t kCardKindCount = 103;
 
 // The member's name; throws std::out_of_range for a value outside the enumeration.
 inline std::string_view ToString(CardName value) { return EnumName(kCardNameNames, value); }

@@ -7,6 +7,7 @@
 
 #include "controller/chest_opener.h"
 #include "controller/scene_fields.h"
+#include "model/cards/card_orders.h"
 #include "model/inventory/inventory.h"
 #include "platform/ui_image.h"
 #include "platform/ui_text.h"
@@ -20,7 +21,7 @@ namespace {
 template <std::size_t N>
 std::array<std::size_t, kCardGoalCount> PositionsIn(const std::array<CardName, N>& order) {
   std::array<std::size_t, kCardGoalCount> positions{};
-  const auto& list = CardGoalOrder();
+  const auto& list = kCardGoalOrder;
   for (std::size_t i = 0; i < list.size(); ++i) {
     for (std::size_t j = 0; j < order.size(); ++j) {
       if (order[j] == list[i]) positions[i] = j;
@@ -30,12 +31,12 @@ std::array<std::size_t, kCardGoalCount> PositionsIn(const std::array<CardName, N
 }
 
 const std::array<std::size_t, kCardGoalCount>& TilePositions() {
-  static const auto positions = PositionsIn(CardTileOrder());
+  static const auto positions = PositionsIn(kCardTileOrder);
   return positions;
 }
 
 const std::array<std::size_t, kCardGoalCount>& LabelPositions() {
-  static const auto positions = PositionsIn(CardFieldOrder());
+  static const auto positions = PositionsIn(kCardFieldOrder);
   return positions;
 }
 
@@ -62,7 +63,7 @@ void ChestOpener::CardListUI(bool init) {
 }
 
 void ChestOpener::LoadCards() {
-  const auto& list = CardGoalOrder();
+  const auto& list = kCardGoalOrder;
   for (std::size_t i = 0; i < list.size(); ++i) {
     const Card& card = *Need(inv.get(), "inv").cards.At(list[i]);
     SetPicture(cardTiles[TilePositions()[i]], fmt::format("Cards/{}{}", ToString(list[i]), card.has ? "" : "1"));

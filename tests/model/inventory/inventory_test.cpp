@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/cards/card_kinds.h"
 #include "model/cards/zephrik.h"
 #include "model/inventory/recording_store.h"
 #include "platform/memory_preference_store.h"
@@ -88,10 +89,10 @@ TEST(Inventory, EmptyStoreGivesTheFreshInventory) {
   std::int32_t next = -7;
   EXPECT_EQ(inv.Arena(next), 0);
   EXPECT_EQ(next, 1);
-  EXPECT_EQ(inv.FrundelGoal, 5);
-  EXPECT_EQ(inv.Frundel, 0);
-  EXPECT_EQ(inv.KarnveldGoal, 0);
-  EXPECT_EQ(inv.Karnveld, 0);
+  EXPECT_EQ(inv.goals[CardName::Frundel], 5);
+  EXPECT_EQ(inv.copies[CardName::Frundel], 0);
+  EXPECT_EQ(inv.goals[CardName::Karnveld], 0);
+  EXPECT_EQ(inv.copies[CardName::Karnveld], 0);
 }
 
 TEST(Inventory, FirstWriteStoresExactlyTheStoredKeys) {
@@ -156,7 +157,7 @@ TEST(Inventory, ReadsAndWritesKeysInTheirOrders) {
 TEST(Inventory, CardFactory) {
   for (std::int32_t v = 0; v < kCardNameCount; ++v) {
     const auto name = static_cast<CardName>(v);
-    const auto card = Inventory::NewCard(name);
+    const auto card = NewCard(name);
     ASSERT_NE(card, nullptr);
     EXPECT_FALSE(card->has);
     EXPECT_EQ(card->upgrade, 1);
@@ -169,11 +170,11 @@ TEST(Inventory, CardFactory) {
     }
   }
   for (std::int32_t v : {-1, 104, 1000, kMin, kMax}) {
-    const auto card = Inventory::NewCard(static_cast<CardName>(v));
+    const auto card = NewCard(static_cast<CardName>(v));
     EXPECT_NE(dynamic_cast<Zephrik*>(card.get()), nullptr) << v;
   }
-  const auto a = Inventory::NewCard(CardName::Zephrik);
-  const auto b = Inventory::NewCard(CardName::Zephrik);
+  const auto a = NewCard(CardName::Zephrik);
+  const auto b = NewCard(CardName::Zephrik);
   EXPECT_NE(a.get(), b.get());
 }
 
@@ -192,7 +193,7 @@ struct RecordCase {
 
 // A fresh card of the kind taken `level` - 1 steps: the stats a load must rebuild.
 std::unique_ptr<Card> Replayed(CardName name, std::int32_t level) {
-  auto card = Inventory::NewCard(name);
+  auto card = NewCard(name);
   for (std::int32_t l = 1; l < level; ++l) card->Upgrade();
   return card;
 }
@@ -264,7 +265,7 @@ TEST(Inventory, ReplayRebuildsTheStatsOfTheStoredLevel) {
   EXPECT_EQ(orrisk.stats.At(Stats::HP), 4818);
   EXPECT_EQ(orrisk.stats.At(Stats::AreaDamage), 350);
   EXPECT_EQ(orrisk.stats.At(Stats::DPS), 194);
-  EXPECT_EQ(inv.cards.At(CardName::Tulvane)->stats, Inventory::NewCard(CardName::Tulvane)->stats);
+  EXPECT_EQ(inv.cards.At(CardName::Tulvane)->stats, NewCard(CardName::Tulvane)->stats);
 }
 
 TEST(Inventory, MembersWithoutARecordFollowInValueOrder) {
@@ -330,7 +331,7 @@ TEST(Inventory, RoundTripsEveryStoredField) {
   for (std::int32_t v = kCardNameCount - 1; v >= 0; --v) {
     const auto name = static_cast<CardName>(v);
     const bool owned = v % 3 != 0 && name != CardName::Karnveld;
-    const std::int32_t level = owned ? 1 + v % MaxLevel(Inventory::NewCard(name)->rarity) : 1;
+    const std::int32_t level = owned ? 1 + v % MaxLevel(NewCard(name)->rarity) : 1;
     const std::int32_t dups = owned ? (v % 2 ? -v : v * 1000) : 0;
     records += std::string(ToString(name)) + "!" + (owned ? "1" : "0") + "!" + std::to_string(level) + "!" +
                std::to_string(dups) + ";";
@@ -352,8 +353,8 @@ TEST(Inventory, RoundTripsEveryStoredField) {
   // Fields changed in memory survive Write and a new construction.
   inv.gold = kMax;
   inv.exp = kMin;
-  inv.FrundelGoal = -1;
-  inv.Amvelk = kMax;
+  inv.goals[CardName::Frundel] = -1;
+  inv.copies[CardName::Amvelk] = kMax;
   inv.DeckElixir8 = 0.7f;
   inv.cards.At(CardName::Tulvane)->has = true;
   inv.cards.At(CardName::Tulvane)->dups = 42;
@@ -361,8 +362,8 @@ TEST(Inventory, RoundTripsEveryStoredField) {
   Inventory reloaded(source);
   EXPECT_EQ(reloaded.gold, kMax);
   EXPECT_EQ(reloaded.exp, kMin);
-  EXPECT_EQ(reloaded.FrundelGoal, -1);
-  EXPECT_EQ(reloaded.Amvelk, kMax);
+  EXPECT_EQ(reloaded.goals[CardName::Frundel], -1);
+  EXPECT_EQ(reloaded.copies[CardName::Amvelk], kMax);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(reloaded.DeckElixir8), std::bit_cast<std::uint32_t>(0.7f));
   EXPECT_EQ(Order(reloaded), Order(inv));
   for (const auto& [name, card] : inv.cards) {
@@ -374,8 +375,8 @@ TEST(Inventory, RoundTripsEveryStoredField) {
     EXPECT_EQ(other.stats, card->stats);
     EXPECT_EQ(other.characs, card->characs);
   }
-  EXPECT_EQ(reloaded.KarnveldGoal, 0);
-  EXPECT_EQ(reloaded.Karnveld, 0);
+  EXPECT_EQ(reloaded.goals[CardName::Karnveld], 0);
+  EXPECT_EQ(reloaded.copies[CardName::Karnveld], 0);
 }
 
 TEST(Inventory, PlayerLevel) {

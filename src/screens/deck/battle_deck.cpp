@@ -1,0 +1,118 @@
+// The battle deck edits of the card detail page: the selected card goes into the first empty
+// slot or comes out of the first slot that shows it.
+//
+// A slot's picture is the only record of its card ("Sprites/CardList" when empty, "Cards/W"
+// when it holds W, compared by identity); the inventory keeps per slot an occupancy counter and
+// the sum of the deck costs put in, which the status bar averages. Every outcome, refusals
+// included, writes the inventory and refreshes the status bar.
+#include <fmt/format.h>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "controller/chest_opener.h"
+#include "model/inventory/inventory.h"
+#include "platform/sprite_library.h"
+#include "platform/ui_image.h"
+#include "platform/ui_text.h"
+#include "screens/deck/deck_cost.h"
+
+namespace chestsim {
+
+namespace {
+
+constexpr std::string_view kEmptySlot = "Sprites/CardList";
+
+// Slot n's occupancy counter (Deckd<n+1>) and cost counter (DeckElixir<n+1>).
+struct SlotCounters {
+  float& count;
+  float& cost;
+};
+
+SlotCounters Counters(Inventory& i, std::size_t n) {
+  static constexpr std::array<std::pair<float Inventory::*, float Inventory::*>, kDeckSlotCount> kSlots{{
+      {&Inventory::Deckd1, &Inventory::DeckElixir1},
+      {&Inventory::Deckd2, &Inventory::DeckElixir2},
+      {&Inventory::Deckd3, &Inventory::DeckElixir3},
+      {&Inventory::Deckd4, &Inventory::DeckElixir4},
+      {&Inventory::Deckd5, &Inventory::DeckElixir5},
+      {&Inventory::Deckd6, &Inventory::DeckElixir6},
+      {&Inventory::Deckd7, &Inventory::DeckElixir7},
+      {&Inventory::Deckd8, &Inventory::DeckElixir8},
+  }};
+  return {i.*kSlots.at(n).first, i.*kSlots.at(n).second};
+}
+
+std::string CardPicture(const Card& card) { return fmt::format("Cards/{}", card.codename); }
+
+}  // namespace
+
+void ChestOpener::UseBattleDeck() {
+  Inventory& i = Need(inv.get(), "inv");
+  const Card& card = *i.cards.At(select);
+  SpriteLibrary& sprites = Need(services_.sprites, "sprites");
+
+  // The first empty slot; an unowned card finds none.
+  std::optional<std::size_t> slot;
+  for (std::size_t n = 0; n < kDeckSlotCount && !slot; ++n) {
+    if (card.has && Need(battleDeckSlots[n], "BattleDeckSlot").GetSprite() == sprites.Load(kEmptySlot)) slot = n;
+  }
+  if (!slot) {
+    Play(cancelSound);
+  } else {
+    // Played before the card is found in another slot: that outcome sounds like a put too.
+    Play(clickUpgrade);
+    const std::string picture = CardPicture(card);
+    bool inDeck = false;
+    for (std::size_t n = 0; n < kDeckSlotCount; ++n) {
+      if (n != *slot && Need(battleDeckSlots[n], "BattleDeckSlot").GetSprite() == sprites.Load(picture)) inDeck = true;
+    }
+    if (!inDeck) {
+      const DeckCostRow& row = DeckCost(card.codename);
+      SetPicture(battleDeckSlots[*slot], picture);
+      SlotCounters counters = Counters(i, *slot);
+      counters.count += 1.0f;
+      counters.cost += row.cost;
+      // The level of the moment of the put; later upgrades leave the label as it is.
+      Need(battleDeckLabels[*slot], "BattleDeck").SetText(fmt::format("Level {}", i.cards.At(row.card)->upgrade));
+      StatsUI(false);
+      CardListUI(true);
+    }
+  }
+  i.Write();
+  CurrencyShow();
+}
+
+void ChestOpener::RemoveBattleDeck() {
+  Inventory& i = Need(inv.get(), "inv");
+  const Card& card = *i.cards.At(select);
+  SpriteLibrary& sprites = Need(services_.sprites, "sprites");
+
+  // The first slot that shows the card, owned or not; the slots after it are not looked at.
+  std::optional<std::size_t> slot;
+  for (std::size_t n = 0; n < kDeckSlotCount && !slot; ++n) {
+    if (Need(battleDeckSlots[n], "BattleDeckSlot").GetSprite() == sprites.Load(CardPicture(card))) slot = n;
+  }
+  if (!slot) {
+    Play(cancelSound);
+    i.Write();
+    CurrencyShow();
+    return;
+  }
+  const DeckCostRow& row = DeckCost(card.codename);
+  Play(clickUpgrade);
+  SetPicture(battleDeckSlots[*slot], kEmptySlot);
+  // No lower bound: counters that held less than this go negative and are stored so.
+  SlotCounters counters = Counters(i, *slot);
+  counters.count -= 1.0f;
+  counters.cost -= row.cost;
+  Need(battleDeckLabels[*slot], "BattleDeck").SetText({});
+  StatsUI(false);
+  CardListUI(true);
+  i.Write();
+  CurrencyShow();
+}
+
+}  // namespace chestsim
