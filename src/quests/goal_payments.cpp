@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "model/cards/card_orders.h"
 #include "model/inventory/inventory.h"
 #include "model/saturating.h"
 #include "platform/ui_text.h"
@@ -100,11 +101,12 @@ class GoalPayments {
       if (goal.progressKind == GoalProgress::Trophies) progress = Need(o.inv.get(), "inv").trophy;
       PayIfReached(o, o.*row.target, progress, row.small, row.big ? &*row.big : nullptr, row.refresh);
     }
-    for (std::size_t g = 0; g < kCardGoals.size(); ++g) {
+    for (std::size_t g = 0; g < kCardGoalOrder.size(); ++g) {
       Inventory& inv = Need(o.inv.get(), "inv");
+      const CardName name = kCardGoalOrder[g];
       const std::size_t variant = CardGoalRewardOf(g) == CardGoalReward::Elixir ? 0 : 1;
-      PayIfReached(o, inv.*kCardGoals[g].target, inv.*kCardGoals[g].progress, kCardSmallSteps[variant],
-                   &kCardBigSteps[variant], kCardRefresh);
+      PayIfReached(o, inv.goals[name], inv.copies[name], kCardSmallSteps[variant], &kCardBigSteps[variant],
+                   kCardRefresh);
     }
   }
 

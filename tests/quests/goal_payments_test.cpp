@@ -12,6 +12,7 @@
 
 #include <fmt/format.h>
 
+#include "model/cards/card_orders.h"
 #include "quests/goal_catalogue.h"
 #include "quests/goal_payments.h"
 #include "support/main_scene_fixture.h"
@@ -224,7 +225,7 @@ TEST_F(GoalPaymentsTest, ACardGoalAt95PaysBothStepsWithItsGoldRewards) {
   Launch();
   EXPECT_EQ(Evaluate(), 2);
   EXPECT_EQ(StoredBalances(), (Balances{0, 70, 12, 0, 0}));
-  EXPECT_EQ(Stored().SavrenthGoal, 205);
+  EXPECT_EQ(Stored().goals[CardName::Savrenth], 205);
 }
 
 struct CatchUpCase {
@@ -323,8 +324,8 @@ TEST_F(GoalPaymentsTest, RevealedCopiesArePaidByTheNextEvaluation) {
   std::set<CardGoalReward> variantsPaid;
   auto paid = [&](const std::string& card) {
     EXPECT_GE(store.GetInt(card + "Goal"), 11) << card;
-    for (std::size_t g = 0; g < kCardGoals.size(); ++g) {
-      if (ToString(kCardGoals[g].name) == card) variantsPaid.insert(CardGoalRewardOf(g));
+    for (std::size_t g = 0; g < kCardGoalOrder.size(); ++g) {
+      if (ToString(kCardGoalOrder[g]) == card) variantsPaid.insert(CardGoalRewardOf(g));
     }
   };
   // The kind of the card entry on the reveal overlay, if it shows one.
@@ -337,7 +338,7 @@ TEST_F(GoalPaymentsTest, RevealedCopiesArePaidByTheNextEvaluation) {
   for (int chest = 0; chest < 8 && variantsPaid.size() < 2; ++chest) {
     // Every card goal one copy away.
     store.DeleteAll();
-    for (const CardGoal& goal : kCardGoals) store.SetInt(fmt::format("{}Goal", ToString(goal.name)), 1);
+    for (const CardName goal : kCardGoalOrder) store.SetInt(fmt::format("{}Goal", ToString(goal)), 1);
     Launch();
     ASSERT_TRUE(Tap("CravathChestClicked"));
     // A card entry revealed by the chest tap itself is paid by the button's own evaluation.
