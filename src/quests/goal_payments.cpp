@@ -4,11 +4,12 @@
 
 #include <stdexcept>
 
+#include "controller/counter_store.h"
 #include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "model/saturating.h"
 #include "platform/ui_text.h"
-#include "quests/goal_catalogue.h"
 
 namespace chestsim {
 
@@ -81,9 +82,11 @@ const std::array<GoalStep, 2> kCardBigSteps{
 };
 constexpr std::array<GoalRefresh, 5> kCardRefresh{R::Status};
 
-const AccountGoal& CatalogueRow(std::int32_t ChestOpener::*target) {
-  for (const AccountGoal& goal : kAccountGoals) {
-    if (goal.target == target) return goal;
+// The catalogue's place of the account goal with this target.
+std::size_t CatalogueIndex(std::int32_t ChestOpener::*target) {
+  const auto& counters = AccountGoalCounters();
+  for (std::size_t g = 0; g < counters.size(); ++g) {
+    if (counters[g].target == target) return g;
   }
   throw std::logic_error("account goal without a catalogue row");
 }
@@ -95,10 +98,10 @@ class GoalPayments {
  public:
   static void Pay(ChestOpener& o, std::int32_t level) {
     for (const AccountGoalPayment& row : kAccountGoalPayments) {
-      const AccountGoal& goal = CatalogueRow(row.target);
+      const std::size_t g = CatalogueIndex(row.target);
       std::int32_t progress = level;
-      if (goal.progressKind == GoalProgress::Counter) progress = o.*goal.progress;
-      if (goal.progressKind == GoalProgress::Trophies) progress = Need(o.inv.get(), "inv").trophy;
+      if (kAccountGoals[g].progressKind == GoalProgress::Counter) progress = o.*AccountGoalCounters()[g].progress;
+      if (kAccountGoals[g].progressKind == GoalProgress::Trophies) progress = Need(o.inv.get(), "inv").trophy;
       PayIfReached(o, o.*row.target, progress, row.small, row.big ? &*row.big : nullptr, row.refresh);
     }
     for (std::size_t g = 0; g < kCardGoalOrder.size(); ++g) {

@@ -13,7 +13,7 @@
 #include <fmt/format.h>
 
 #include "model/cards/card_orders.h"
-#include "quests/goal_catalogue.h"
+#include "model/goals/goal_catalogue.h"
 #include "quests/goal_payments.h"
 #include "support/main_scene_fixture.h"
 
