@@ -45,6 +45,7 @@ void Assign(const Scene& scene, std::string_view name, Bound<const SoundClip>& s
 }  // namespace
 
 void ChestOpener::Bind(const Scene& scene) {
+  sceneName_ = scene.Name();
   ForEachSceneField(*this, [&](std::string_view name, auto& slot) { Assign(scene, name, slot); });
 }
 

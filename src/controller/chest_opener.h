@@ -25,7 +25,7 @@
 //
 // and one call of AddCollectionHandlers(t) in Handlers() (controller/chest_opener.cpp). The scene
 // wires every row's element to its handler and fails to build when a button has no handler, a
-// handler's element is missing or not a button, or an element would call two handlers.
+// handler's element is missing, or an element would call two handlers.
 #pragma once
 
 #include <array>
@@ -40,6 +40,7 @@
 
 #include "controller/scene_views.h"
 #include "model/cards/card_name.h"
+#include "model/goals/goal_catalogue.h"
 #include "platform/component.h"
 #include "platform/services.h"
 
@@ -93,8 +94,9 @@ class ChestOpener final : public Component {
   ChestOpener(const ChestOpener&) = delete;
   ChestOpener& operator=(const ChestOpener&) = delete;
 
-  // Assigns every scene field from the element or clip of its name. Throws std::logic_error
-  // naming the first field the scene does not provide with the right kind.
+  // Assigns every scene field from the element or clip of its name and remembers the scene's
+  // name, the scene a restart reloads. Throws std::logic_error naming the first field the scene
+  // does not provide with the right kind.
   void Bind(const Scene& scene);
   // Number of scene-assigned fields (elements, clips and the two row arrays of the detail page).
   static std::size_t SceneFieldCount() noexcept;
@@ -346,6 +348,7 @@ class ChestOpener final : public Component {
   void ShowTopLeagueIfReached();
 
   Services& services_;
+  std::string sceneName_;  // the scene this controller is bound to
 };
 
 // The average deck cost as the status bar shows it: two decimals rounded half away from zero,

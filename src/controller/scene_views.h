@@ -7,6 +7,7 @@
 #include <cstddef>
 
 #include "model/cards/card_array.h"
+#include "model/goals/goal_catalogue.h"
 #include "platform/bound.h"
 #include "platform/sound_clip.h"
 #include "platform/ui_image.h"
@@ -15,7 +16,6 @@
 
 namespace chestsim {
 
-inline constexpr std::size_t kAccountGoalCount = 18;
 inline constexpr std::size_t kTrackerTileCount = 240;
 inline constexpr std::size_t kDeckSlotCount = 8;
 inline constexpr std::size_t kStatRowCount = 10;
@@ -30,7 +30,7 @@ struct CardRow {
   Bound<UiText> goalCounter;
 };
 
-// One account goal's bar, text and counter (element names in quests/goal_catalogue.h).
+// One account goal's bar, text and counter (element names in model/goals/goal_catalogue.h).
 struct GoalRow {
   Bound<UiImage> bar;
   Bound<UiText> text;

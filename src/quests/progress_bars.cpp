@@ -1,10 +1,11 @@
 // The controller's per-frame pass: the 122 progress bars. The level is at most a few thousand
 // for any 32-bit experience, so level * 100 + 100 cannot overflow.
 #include "controller/chest_opener.h"
+#include "controller/counter_store.h"
 #include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "platform/ui_image.h"
-#include "quests/goal_catalogue.h"
 
 namespace chestsim {
 
@@ -33,15 +34,16 @@ void ChestOpener::Update() {
   const std::int32_t level = inventory.Lv(rest);
   for (const CardName name : kCardGoalOrder) SetBar(*cards[name].goalBar, inventory.copies[name], inventory.goals[name]);
   SetBar(*status.currentLevelBar, rest, level * 100 + 100);
+  const auto& counters = AccountGoalCounters();
   for (const std::size_t g : kBarOrder) {
     const AccountGoal& goal = kAccountGoals[g];
     std::int32_t progress = 0;
     switch (goal.progressKind) {
-      case GoalProgress::Counter: progress = this->*goal.progress; break;
+      case GoalProgress::Counter: progress = this->*counters[g].progress; break;
       case GoalProgress::Trophies: progress = inventory.trophy; break;
       case GoalProgress::PlayerLevel: progress = level; break;
     }
-    SetBar(*goals.account[g].bar, progress, this->*goal.target);
+    SetBar(*goals.account[g].bar, progress, this->*counters[g].target);
   }
 }
 

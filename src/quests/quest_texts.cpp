@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include "controller/chest_opener.h"
+#include "controller/counter_store.h"
 #include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "platform/ui_text.h"
-#include "quests/goal_catalogue.h"
 
 namespace chestsim {
 
@@ -27,10 +28,11 @@ void QuestTexts(ChestOpener& o, std::int32_t level) {
     WriteGoal(*row.goalText, *row.goalCounter, fmt::format("Get {} ", ToString(name)), " times", inv.copies[name],
               inv.goals[name]);
   }
+  const auto& counters = AccountGoalCounters();
   for (std::size_t i = 0; i < kTrophyGoal; ++i) {
     const AccountGoal& goal = kAccountGoals[i];
-    WriteGoal(*o.goals.account[i].text, *o.goals.account[i].counter, goal.textBefore, goal.textAfter, o.*goal.progress,
-              o.*goal.target);
+    WriteGoal(*o.goals.account[i].text, *o.goals.account[i].counter, goal.textBefore, goal.textAfter,
+              o.*counters[i].progress, o.*counters[i].target);
   }
   // The trophy and Player Level goals: both texts first, then both counters.
   const AccountGoal& trophies = kAccountGoals[kTrophyGoal];
