@@ -41,6 +41,7 @@ bool RequestInterstitial() {
 }  // namespace
 
 void ChestOpener::Start() {
+  ListenToRewardedVideo();
   for (UiPanel* panel : {&*tracker.ChestTrackerCanvas, &*tracker.ChestTrackerCanvasInfo, &*mainScreen.RestartCanvas,
                          &*mainScreen.InvLoad, &*arenaScreen.ArenaManage, &*goals.Achievements, &*bonuses.Upgrades,
                          &*shop.Shop}) {
