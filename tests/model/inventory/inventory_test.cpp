@@ -17,8 +17,8 @@
 
 #include "model/cards/card_kinds.h"
 #include "model/cards/zephrik.h"
-#include "model/inventory/recording_store.h"
 #include "platform/memory_preference_store.h"
+#include "support/recording_doubles.h"
 
 namespace chestsim {
 namespace {
