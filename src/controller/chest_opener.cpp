@@ -45,6 +45,7 @@ void Assign(const Scene& scene, std::string_view name, const SoundClip*& slot) {
 }  // namespace
 
 void ChestOpener::Bind(const Scene& scene) {
+  sceneName_ = scene.Name();
   ForEachSceneField(*this, [&](std::string_view name, auto*& slot) { Assign(scene, name, slot); });
 }
 
@@ -53,8 +54,16 @@ std::size_t ChestOpener::SceneFieldCount() noexcept {
   return 922 + 2;
 }
 
-const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
-  static const std::vector<Handler> handlers{
+namespace {
+
+// A handler without argument and its button element (empty: the element named after it).
+struct PlainHandler {
+  std::string_view name;
+  void (ChestOpener::*routine)();
+  std::string_view element = {};
+};
+
+constexpr PlainHandler kPlainHandlers[] = {
       {"ThrummenChestClicked", &ChestOpener::ThrummenChestClicked},
       {"BrennitChestClicked", &ChestOpener::BrennitChestClicked},
       {"DorvinChestClicked", &ChestOpener::DorvinChestClicked},
@@ -66,12 +75,11 @@ const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
       {"UlmeridChestClicked", &ChestOpener::UlmeridChestClicked},
       {"CravathChestClicked", &ChestOpener::CravathChestClicked},
       {"PelloryChestClicked", &ChestOpener::PelloryChestClicked},
-      {"OstravChestClicked", &ChestOpener::OstravChestClicked},
+      {"OstravChestClicked", &ChestOpener::OstravChestClicked, "UlmeridOstravImg"},
       {"LootBoxClicked", &ChestOpener::LootBoxClicked},
-      {"ZeraDurirClicked", &ChestOpener::ZeraDurirClicked},
       {"ChestOpenClicked", &ChestOpener::ChestOpenClicked},
-      {"ArenaManageClicked", &ChestOpener::ArenaManageClicked},
-      {"InvLoadClicked", &ChestOpener::InvLoadClicked},
+      {"ArenaManageClicked", &ChestOpener::ArenaManageClicked, "ArenasButton"},
+      {"InvLoadClicked", &ChestOpener::InvLoadClicked, "CardsButton"},
       {"RestartCanvasClicked", &ChestOpener::RestartCanvasClicked},
       {"ShopClicked", &ChestOpener::ShopClicked},
       {"ShopClicked_No", &ChestOpener::ShopClicked_No},
@@ -107,10 +115,28 @@ const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
       {"ExtraTrophyUpgradeClicked", &ChestOpener::ExtraTrophyUpgradeClicked},
       {"ExtraGemUpgradeClicked", &ChestOpener::ExtraGemUpgradeClicked},
       {"ExtraElixirUpgradeClicked", &ChestOpener::ExtraElixirUpgradeClicked},
-      {"UseBattleDeck", &ChestOpener::UseBattleDeck},
-      {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck},
-  };
-  return handlers;
+      {"UseBattleDeck", &ChestOpener::UseBattleDeck, "UseDeckBtn"},
+      {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck, "RemoveDeckBtn"},
+      {"ShowRewardedAdVideo", &ChestOpener::ShowRewardedAdVideo},
+};
+
+}  // namespace
+
+const ChestOpener::HandlerTable& ChestOpener::Handlers() {
+  static const HandlerTable table = [] {
+    HandlerTable t;
+    for (const PlainHandler& h : kPlainHandlers) AddHandler(t, h.name, h.routine, h.element);
+    // The paid re-opening of the last chest: no button of the scene calls it.
+    t.push_back({"ZeraDurirClicked", {}, [](ChestOpener& o) { o.ZeraDurirClicked(); }});
+    return t;
+  }();
+  return table;
+}
+
+void ChestOpener::AddHandler(HandlerTable& table, std::string_view name, void (ChestOpener::*routine)(),
+                             std::string_view element) {
+  table.push_back({std::string(name), std::string(element.empty() ? name : element),
+                   [routine](ChestOpener& o) { (o.*routine)(); }});
 }
 
 SoundPlayer& ChestOpener::source() const { return Need(services_.sound, "source"); }

@@ -3,11 +3,28 @@
 // One component holds every screen element and sound of the main scene (bound by name when the
 // scene is built), the inventory, the twelve chest objects, the loot being revealed and the 62
 // counters that it keeps in the preference store under its own field names. Every button of the
-// scene calls one of its public handlers.
+// scene calls one of its public handlers, listed in Handlers().
 //
 // Large families of elements (the 103 card kinds, the 18 account goals, the 240 tracker tiles)
 // are arrays whose element names come from one table each (controller/scene_fields.h); the other
 // fields carry their element names as they stand.
+//
+// Handler families. A family of buttons that differ only in a constant (a card word, a deck slot,
+// a tracker tile) is one public routine with that argument plus a generated table of rows, each
+// row a handler name, the button element that calls it and the argument:
+//
+//   void DisplayCardInfo(CardName name);                       // the routine, public
+//
+//   void ChestOpener::AddCollectionHandlers(HandlerTable& t) {  // in the family's own source
+//     std::vector<FamilyRow<CardName>> rows;
+//     for (CardName w : CardTileOrder())
+//       rows.push_back({fmt::format("DisplayCardInfo{}", ToString(w)), std::string(ToString(w)), w});
+//     AddHandlerFamily(t, &ChestOpener::DisplayCardInfo, std::move(rows));
+//   }
+//
+// and one call of AddCollectionHandlers(t) in Handlers() (controller/chest_opener.cpp). The scene
+// wires every row's element to its handler and fails to build when a button has no handler, a
+// handler's element is missing or not a button, or an element would call two handlers.
 #pragma once
 
 #include <array>
@@ -16,9 +33,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/cards/card_name.h"
+#include "model/goals/goal_catalogue.h"
 #include "platform/component.h"
 #include "platform/services.h"
 
@@ -46,7 +65,6 @@ class OstravChest;
 
 inline constexpr std::size_t kCardGoalCount = 103;     // card kinds with a class (all but Karnveld)
 inline constexpr std::size_t kCardLevelLabelCount = 104;  // every CardName member, Karnveld included
-inline constexpr std::size_t kAccountGoalCount = 18;
 inline constexpr std::size_t kTrackerTileCount = 240;
 inline constexpr std::size_t kDeckSlotCount = 8;
 inline constexpr std::size_t kStatRowCount = 10;
@@ -57,10 +75,20 @@ inline constexpr std::int32_t kTopLeagueTrophies = 40000;
 
 class ChestOpener final : public Component {
  public:
-  // A public handler of the controller, as the scene wires it to a button.
+  // A public handler as the scene wires it: a tap on `element` runs `call` on the controller.
+  // An empty `element` marks a handler that no button calls (the paid re-opening).
   struct Handler {
-    std::string_view name;
-    void (ChestOpener::*call)();
+    std::string name;
+    std::string element;
+    std::function<void(ChestOpener&)> call;
+  };
+  using HandlerTable = std::vector<Handler>;
+  // One row of a handler family: handler name, the element that calls it, the routine's argument.
+  template <class Arg>
+  struct FamilyRow {
+    std::string name;
+    std::string element;
+    Arg argument;
   };
 
   explicit ChestOpener(Services& services);
@@ -68,14 +96,34 @@ class ChestOpener final : public Component {
   ChestOpener(const ChestOpener&) = delete;
   ChestOpener& operator=(const ChestOpener&) = delete;
 
-  // Assigns every scene field from the element or clip of its name. Throws std::logic_error
-  // naming the first field the scene does not provide with the right kind.
+  // Assigns every scene field from the element or clip of its name and remembers the scene's
+  // name, the scene a restart reloads. Throws std::logic_error naming the first field the scene
+  // does not provide with the right kind.
   void Bind(const Scene& scene);
   // Number of scene-assigned fields (elements, clips and the two row arrays of the detail page).
   static std::size_t SceneFieldCount() noexcept;
 
-  // The handlers that buttons call, by name (the names of the scene's button elements).
-  static const std::vector<Handler>& Handlers();
+  // Every handler that buttons call, with its button element; names are unique.
+  static const HandlerTable& Handlers();
+  // Appends a handler without argument, called by `element` (the element named after the
+  // handler when none is given).
+  static void AddHandler(HandlerTable& table, std::string_view name, void (ChestOpener::*routine)(),
+                         std::string_view element = {});
+  // Appends one handler per row, each calling `routine` with its row's argument.
+  template <class Arg>
+  static void AddHandlerFamily(HandlerTable& table, void (ChestOpener::*routine)(Arg),
+                               std::vector<FamilyRow<std::type_identity_t<Arg>>> rows) {
+    AddHandlerFamily<Arg>(table, std::function<void(ChestOpener&, Arg)>(routine), std::move(rows));
+  }
+  template <class Arg>
+  static void AddHandlerFamily(HandlerTable& table, std::function<void(ChestOpener&, Arg)> routine,
+                               std::vector<FamilyRow<std::type_identity_t<Arg>>> rows) {
+    table.reserve(table.size() + rows.size());
+    for (FamilyRow<Arg>& row : rows) {
+      table.push_back({std::move(row.name), std::move(row.element),
+                       [routine, argument = row.argument](ChestOpener& o) { routine(o, argument); }});
+    }
+  }
 
   // Scene start: hides the side panels, loads inventory and counters, builds the chests, sets
   // main mode, applies the arena steps and refreshes the status bar.
@@ -151,6 +199,10 @@ class ChestOpener final : public Component {
   void ExtraTrophyUpgradeClicked();
   void ExtraGemUpgradeClicked();
   void ExtraElixirUpgradeClicked();
+
+  // The rewarded-video button: asks the ad service to show a video, loading one first when none
+  // is ready (controller/rewarded_video.cpp). The reward comes with the service's event.
+  void ShowRewardedAdVideo();
 
   // Goal evaluation: entry values, goal texts, then the payments.
   void QuestRewards();
@@ -267,7 +319,7 @@ class ChestOpener final : public Component {
   std::vector<CardName> rollNames;
   std::vector<std::int32_t> rollValues;
 
-  // Account goals, in the account goal order (quests/goal_catalogue.h): current<q>Bar,
+  // Account goals, in the account goal order (model/goals/goal_catalogue.h): current<q>Bar,
   // Reach<q>Text, <q>Counter
   std::array<UiImage*, kAccountGoalCount> accountGoalBars{};
   std::array<UiText*, kAccountGoalCount> accountGoalTexts{};
@@ -421,11 +473,19 @@ class ChestOpener final : public Component {
   // The goal payments of one evaluation, after the texts are written.
   void PayGoals(std::int32_t level);
 
+  // The rewarded-video event: the reward event of our ad service pays the reward, counts the
+  // advert goal, evaluates the goals, stores and reloads the main scene; other events do nothing.
+  // The controller listens from its Start until it is destroyed.
+  void onRewardedVideoEvent(std::string_view eventName, std::string_view msg);
+  void ListenToRewardedVideo();
+
   void Play(const SoundClip* clip) const;
   void SetPicture(UiImage* image, std::string_view path) const;
   void ShowTopLeagueIfReached();
 
   Services& services_;
+  std::string sceneName_;  // the scene this controller is bound to
+  AdSubscription rewardedVideoEvents_;
 };
 
 // The average deck cost as the status bar shows it: two decimals rounded half away from zero,

@@ -15,6 +15,7 @@
 #include "model/chests/ulmerid_chest.h"
 #include "model/chests/wistrad_chest.h"
 #include "model/chests/zofran_chest.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "model/saturating.h"
 #include "platform/scene.h"
@@ -40,6 +41,7 @@ bool RequestInterstitial() {
 }  // namespace
 
 void ChestOpener::Start() {
+  ListenToRewardedVideo();
   for (UiPanel* panel : {ChestTrackerCanvas, ChestTrackerCanvasInfo, RestartCanvas, InvLoad, ArenaManage, Achievements,
                          Upgrades, Shop}) {
     Need(panel, "panel").SetActive(false);
