@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "model/cards/card_kinds.h"
-#include "model/cards/zephrik.h"
 #include "platform/memory_preference_store.h"
 #include "support/recording_doubles.h"
 
