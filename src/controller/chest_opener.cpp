@@ -109,6 +109,17 @@ const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
       {"ExtraElixirUpgradeClicked", &ChestOpener::ExtraElixirUpgradeClicked},
       {"UseBattleDeck", &ChestOpener::UseBattleDeck},
       {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck},
+      {"ChestTrackerCanvasClicked", &ChestOpener::ChestTrackerCanvasClicked},
+      {"ChestTrackerCancelBtnClick", &ChestOpener::ChestTrackerCancelBtnClick},
+      {"InfoChestTrackerCanvasClicked", &ChestOpener::InfoChestTrackerCanvasClicked},
+      {"InfoChestTrackerCancelBtnClick", &ChestOpener::InfoChestTrackerCancelBtnClick},
+  };
+  return handlers;
+}
+
+const std::vector<ChestOpener::NumberedHandler>& ChestOpener::NumberedHandlers() {
+  static const std::vector<NumberedHandler> handlers{
+      {"ChestClicked", &ChestOpener::ChestTileClicked, "Chest", static_cast<int>(kTrackerTileCount)},
   };
   return handlers;
 }

@@ -62,6 +62,14 @@ class ChestOpener final : public Component {
     std::string_view name;
     void (ChestOpener::*call)();
   };
+  // A handler shared by a numbered family of buttons <elementStem>1 .. <elementStem><count>;
+  // each button passes its own number as the one constant argument.
+  struct NumberedHandler {
+    std::string_view name;
+    void (ChestOpener::*call)(int);
+    std::string_view elementStem;
+    int count;
+  };
 
   explicit ChestOpener(Services& services);
   ~ChestOpener() override;
@@ -76,6 +84,7 @@ class ChestOpener final : public Component {
 
   // The handlers that buttons call, by name (the names of the scene's button elements).
   static const std::vector<Handler>& Handlers();
+  static const std::vector<NumberedHandler>& NumberedHandlers();
 
   // Scene start: hides the side panels, loads inventory and counters, builds the chests, sets
   // main mode, applies the arena steps and refreshes the status bar.
@@ -161,6 +170,17 @@ class ChestOpener final : public Component {
   // take it out of the first slot that shows it (screens/deck/battle_deck.cpp).
   void UseBattleDeck();
   void RemoveBattleDeck();
+
+  // The chest cycle tracker (screens/tracker/chest_tracker.cpp): its screen and help overlay
+  // open and close; a tile press (the handler "ChestClicked" of the tiles Chest1 .. Chest240)
+  // requests an interstitial, resets every tile, then marks position n and shows the distances
+  // from it, or "-" for a position outside the cycle.
+  void ChestTrackerCanvasClicked();
+  void ChestTrackerCancelBtnClick();
+  void InfoChestTrackerCanvasClicked();
+  void InfoChestTrackerCancelBtnClick();
+  void ChestTileClicked(int n);
+  void ChestTrackerInit();
 
   // --- Scene-assigned fields -------------------------------------------------------------
   // Tracker
