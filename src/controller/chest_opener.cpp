@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "ads/ad_manager.h"
 #include "controller/scene_fields.h"
 #include "model/chests/brennit_chest.h"
@@ -53,8 +55,16 @@ std::size_t ChestOpener::SceneFieldCount() noexcept {
   return 922 + 2;
 }
 
-const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
-  static const std::vector<Handler> handlers{
+namespace {
+
+// A handler without argument and its button element (empty: the element named after it).
+struct PlainHandler {
+  std::string_view name;
+  void (ChestOpener::*routine)();
+  std::string_view element = {};
+};
+
+constexpr PlainHandler kPlainHandlers[] = {
       {"ThrummenChestClicked", &ChestOpener::ThrummenChestClicked},
       {"BrennitChestClicked", &ChestOpener::BrennitChestClicked},
       {"DorvinChestClicked", &ChestOpener::DorvinChestClicked},
@@ -66,12 +76,11 @@ const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
       {"UlmeridChestClicked", &ChestOpener::UlmeridChestClicked},
       {"CravathChestClicked", &ChestOpener::CravathChestClicked},
       {"PelloryChestClicked", &ChestOpener::PelloryChestClicked},
-      {"OstravChestClicked", &ChestOpener::OstravChestClicked},
+      {"OstravChestClicked", &ChestOpener::OstravChestClicked, "UlmeridOstravImg"},
       {"LootBoxClicked", &ChestOpener::LootBoxClicked},
-      {"ZeraDurirClicked", &ChestOpener::ZeraDurirClicked},
       {"ChestOpenClicked", &ChestOpener::ChestOpenClicked},
-      {"ArenaManageClicked", &ChestOpener::ArenaManageClicked},
-      {"InvLoadClicked", &ChestOpener::InvLoadClicked},
+      {"ArenaManageClicked", &ChestOpener::ArenaManageClicked, "ArenasButton"},
+      {"InvLoadClicked", &ChestOpener::InvLoadClicked, "CardsButton"},
       {"RestartCanvasClicked", &ChestOpener::RestartCanvasClicked},
       {"ShopClicked", &ChestOpener::ShopClicked},
       {"ShopClicked_No", &ChestOpener::ShopClicked_No},
@@ -107,21 +116,37 @@ const std::vector<ChestOpener::Handler>& ChestOpener::Handlers() {
       {"ExtraTrophyUpgradeClicked", &ChestOpener::ExtraTrophyUpgradeClicked},
       {"ExtraGemUpgradeClicked", &ChestOpener::ExtraGemUpgradeClicked},
       {"ExtraElixirUpgradeClicked", &ChestOpener::ExtraElixirUpgradeClicked},
-      {"UseBattleDeck", &ChestOpener::UseBattleDeck},
-      {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck},
+      {"UseBattleDeck", &ChestOpener::UseBattleDeck, "UseDeckBtn"},
+      {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck, "RemoveDeckBtn"},
       {"ChestTrackerCanvasClicked", &ChestOpener::ChestTrackerCanvasClicked},
       {"ChestTrackerCancelBtnClick", &ChestOpener::ChestTrackerCancelBtnClick},
       {"InfoChestTrackerCanvasClicked", &ChestOpener::InfoChestTrackerCanvasClicked},
       {"InfoChestTrackerCancelBtnClick", &ChestOpener::InfoChestTrackerCancelBtnClick},
-  };
-  return handlers;
+};
+
+}  // namespace
+
+const ChestOpener::HandlerTable& ChestOpener::Handlers() {
+  static const HandlerTable table = [] {
+    HandlerTable t;
+    for (const PlainHandler& h : kPlainHandlers) AddHandler(t, h.name, h.routine, h.element);
+    // The tracker's tiles: one routine, each tile Chest<k> passing its own position k.
+    std::vector<FamilyRow<int>> tiles;
+    for (int k = 1; k <= static_cast<int>(kTrackerTileCount); ++k) {
+      tiles.push_back({fmt::format("ChestClicked({})", k), fmt::format("Chest{}", k), k});
+    }
+    AddHandlerFamily(t, &ChestOpener::ChestTileClicked, std::move(tiles));
+    // The paid re-opening of the last chest: no button of the scene calls it.
+    t.push_back({"ZeraDurirClicked", {}, [](ChestOpener& o) { o.ZeraDurirClicked(); }});
+    return t;
+  }();
+  return table;
 }
 
-const std::vector<ChestOpener::NumberedHandler>& ChestOpener::NumberedHandlers() {
-  static const std::vector<NumberedHandler> handlers{
-      {"ChestClicked", &ChestOpener::ChestTileClicked, "Chest", static_cast<int>(kTrackerTileCount)},
-  };
-  return handlers;
+void ChestOpener::AddHandler(HandlerTable& table, std::string_view name, void (ChestOpener::*routine)(),
+                             std::string_view element) {
+  table.push_back({std::string(name), std::string(element.empty() ? name : element),
+                   [routine](ChestOpener& o) { (o.*routine)(); }});
 }
 
 SoundPlayer& ChestOpener::source() const { return Need(services_.sound, "source"); }

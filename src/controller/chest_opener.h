@@ -3,11 +3,28 @@
 // One component holds every screen element and sound of the main scene (bound by name when the
 // scene is built), the inventory, the twelve chest objects, the loot being revealed and the 62
 // counters that it keeps in the preference store under its own field names. Every button of the
-// scene calls one of its public handlers.
+// scene calls one of its public handlers, listed in Handlers().
 //
 // Large families of elements (the 103 card kinds, the 18 account goals, the 240 tracker tiles)
 // are arrays whose element names come from one table each (controller/scene_fields.h); the other
 // fields carry their element names as they stand.
+//
+// Handler families. A family of buttons that differ only in a constant (a card word, a deck slot,
+// a tracker tile) is one public routine with that argument plus a generated table of rows, each
+// row a handler name, the button element that calls it and the argument:
+//
+//   void DisplayCardInfo(CardName name);                       // the routine, public
+//
+//   void ChestOpener::AddCollectionHandlers(HandlerTable& t) {  // in the family's own source
+//     std::vector<FamilyRow<CardName>> rows;
+//     for (CardName w : CardTileOrder())
+//       rows.push_back({fmt::format("DisplayCardInfo{}", ToString(w)), std::string(ToString(w)), w});
+//     AddHandlerFamily(t, &ChestOpener::DisplayCardInfo, std::move(rows));
+//   }
+//
+// and one call of AddCollectionHandlers(t) in Handlers() (controller/chest_opener.cpp). The scene
+// wires every row's element to its handler and fails to build when a button has no handler, a
+// handler's element is missing or not a button, or an element would call two handlers.
 #pragma once
 
 #include <array>
@@ -16,6 +33,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "model/cards/card_name.h"
@@ -57,18 +75,20 @@ inline constexpr std::int32_t kTopLeagueTrophies = 40000;
 
 class ChestOpener final : public Component {
  public:
-  // A public handler of the controller, as the scene wires it to a button.
+  // A public handler as the scene wires it: a tap on `element` runs `call` on the controller.
+  // An empty `element` marks a handler that no button calls (the paid re-opening).
   struct Handler {
-    std::string_view name;
-    void (ChestOpener::*call)();
+    std::string name;
+    std::string element;
+    std::function<void(ChestOpener&)> call;
   };
-  // A handler shared by a numbered family of buttons <elementStem>1 .. <elementStem><count>;
-  // each button passes its own number as the one constant argument.
-  struct NumberedHandler {
-    std::string_view name;
-    void (ChestOpener::*call)(int);
-    std::string_view elementStem;
-    int count;
+  using HandlerTable = std::vector<Handler>;
+  // One row of a handler family: handler name, the element that calls it, the routine's argument.
+  template <class Arg>
+  struct FamilyRow {
+    std::string name;
+    std::string element;
+    Arg argument;
   };
 
   explicit ChestOpener(Services& services);
@@ -82,9 +102,27 @@ class ChestOpener final : public Component {
   // Number of scene-assigned fields (elements, clips and the two row arrays of the detail page).
   static std::size_t SceneFieldCount() noexcept;
 
-  // The handlers that buttons call, by name (the names of the scene's button elements).
-  static const std::vector<Handler>& Handlers();
-  static const std::vector<NumberedHandler>& NumberedHandlers();
+  // Every handler that buttons call, with its button element; names are unique.
+  static const HandlerTable& Handlers();
+  // Appends a handler without argument, called by `element` (the element named after the
+  // handler when none is given).
+  static void AddHandler(HandlerTable& table, std::string_view name, void (ChestOpener::*routine)(),
+                         std::string_view element = {});
+  // Appends one handler per row, each calling `routine` with its row's argument.
+  template <class Arg>
+  static void AddHandlerFamily(HandlerTable& table, void (ChestOpener::*routine)(Arg),
+                               std::vector<FamilyRow<std::type_identity_t<Arg>>> rows) {
+    AddHandlerFamily<Arg>(table, std::function<void(ChestOpener&, Arg)>(routine), std::move(rows));
+  }
+  template <class Arg>
+  static void AddHandlerFamily(HandlerTable& table, std::function<void(ChestOpener&, Arg)> routine,
+                               std::vector<FamilyRow<std::type_identity_t<Arg>>> rows) {
+    table.reserve(table.size() + rows.size());
+    for (FamilyRow<Arg>& row : rows) {
+      table.push_back({std::move(row.name), std::move(row.element),
+                       [routine, argument = row.argument](ChestOpener& o) { routine(o, argument); }});
+    }
+  }
 
   // Scene start: hides the side panels, loads inventory and counters, builds the chests, sets
   // main mode, applies the arena steps and refreshes the status bar.
@@ -172,9 +210,9 @@ class ChestOpener final : public Component {
   void RemoveBattleDeck();
 
   // The chest cycle tracker (screens/tracker/chest_tracker.cpp): its screen and help overlay
-  // open and close; a tile press (the handler "ChestClicked" of the tiles Chest1 .. Chest240)
-  // requests an interstitial, resets every tile, then marks position n and shows the distances
-  // from it, or "-" for a position outside the cycle.
+  // open and close; a tile press (the handler family "ChestClicked" of the tiles Chest1 ..
+  // Chest240, each passing its own position) requests an interstitial, resets every tile, then
+  // marks position n and shows the distances from it, or "-" for a position outside the cycle.
   void ChestTrackerCanvasClicked();
   void ChestTrackerCancelBtnClick();
   void InfoChestTrackerCanvasClicked();

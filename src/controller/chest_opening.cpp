@@ -18,7 +18,6 @@
 #include "model/inventory/inventory.h"
 #include "model/saturating.h"
 #include "platform/scene.h"
-#include "quests/goal_catalogue.h"
 
 namespace chestsim {
 
@@ -165,12 +164,8 @@ void ChestOpener::DisplayLoot() {
   QuestRewards();
   // The copy counter of the kind whose display name the card carries.
   const std::optional<CardName> kind = ParseCardName(card.name);
-  const CardGoal* goal = nullptr;
-  for (const CardGoal& g : kCardGoals) {
-    if (kind && g.name == *kind) goal = &g;
-  }
-  if (goal == nullptr) throw std::logic_error("no copy counter for card " + card.name);
-  i.*goal->progress = SatAdd(i.*goal->progress, copies);
+  if (!kind || *kind == CardName::Karnveld) throw std::logic_error("no copy counter for card " + card.name);
+  i.copies[*kind] = SatAdd(i.copies[*kind], copies);
   Save();
   i.Write();
   SetPicture(LootIcon, fmt::format("Cards/{}2", ToString(name)));

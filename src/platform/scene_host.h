@@ -118,7 +118,8 @@ class SceneHost : public SceneLoader {
   std::string lastFailure_;
 };
 
-// Wires a button to a handler with no argument, or with one constant int.
+// Makes `element` a button that runs `handler` when tapped, with no argument or with one
+// constant int.
 void BindButton(UiElement& element, std::function<void()> handler);
 void BindButton(UiElement& element, std::function<void(int)> handler, int argument);
 

@@ -1,7 +1,5 @@
 #include "quests/goal_catalogue.h"
 
-#include "model/cards/card_orders.h"
-#include "model/inventory/inventory.h"
 
 namespace chestsim {
 
@@ -32,18 +30,5 @@ const std::array<AccountGoal, kAccountGoalCount> kAccountGoals{{
     {"ReachXcTrophyText", "CTrophyQuestCounter", "currentcTrophyBar", "Collect ", " Trophies", &O::cTrophy, nullptr, GoalProgress::Trophies},
     {"ReachXLevelText", "LevelQuestCounter", "currentLvBar", "Reach Player Level ", "", &O::pLv, nullptr, GoalProgress::PlayerLevel},
 }};
-
-#define CHESTSIM_CARD_GOAL_ROW(W) CardGoal{CardName::W, &Inventory::W##Goal, &Inventory::W},
-const std::array<CardGoal, kCardGoalCount> kCardGoals = [] {
-  constexpr std::array<CardGoal, kCardGoalCount> byName{{CHESTSIM_CARD_KINDS(CHESTSIM_CARD_GOAL_ROW)}};
-  std::array<CardGoal, kCardGoalCount> out{};
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    for (const CardGoal& g : byName) {
-      if (g.name == kCardGoalOrder[i]) out[i] = g;
-    }
-  }
-  return out;
-}();
-#undef CHESTSIM_CARD_GOAL_ROW
 
 }  // namespace chestsim

@@ -2,7 +2,8 @@
 //
 // A goal is a target, a progress value, a text element that names the target, a counter element
 // ("progress/target") and a bar. The goal texts, the goal evaluation and the progress bars all
-// walk these tables.
+// walk these tables. The card goals follow kCardGoalOrder: the goal of card kind W has the
+// progress inv.copies[W] and the target inv.goals[W].
 #pragma once
 
 #include <array>
@@ -10,11 +11,8 @@
 #include <string_view>
 
 #include "controller/chest_opener.h"
-#include "model/cards/card_name.h"
 
 namespace chestsim {
-
-class Inventory;
 
 // Where an account goal's progress comes from.
 enum class GoalProgress {
@@ -39,14 +37,5 @@ struct AccountGoal {
 extern const std::array<AccountGoal, kAccountGoalCount> kAccountGoals;
 inline constexpr std::size_t kTrophyGoal = 16;
 inline constexpr std::size_t kLevelGoal = 17;
-
-struct CardGoal {
-  CardName name;
-  std::int32_t Inventory::*target;    // <Card>Goal
-  std::int32_t Inventory::*progress;  // <Card>: copies received
-};
-
-// The card goals in the inventory's per-kind field order (Karnveld has none).
-extern const std::array<CardGoal, kCardGoalCount> kCardGoals;
 
 }  // namespace chestsim

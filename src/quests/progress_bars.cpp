@@ -1,6 +1,7 @@
 // The controller's per-frame pass: the 122 progress bars. The level is at most a few thousand
 // for any 32-bit experience, so level * 100 + 100 cannot overflow.
 #include "controller/chest_opener.h"
+#include "model/cards/card_orders.h"
 #include "model/inventory/inventory.h"
 #include "platform/ui_image.h"
 #include "quests/goal_catalogue.h"
@@ -32,8 +33,9 @@ void ChestOpener::Update() {
   const Inventory& inventory = *inv;
   std::int32_t rest = 0;
   const std::int32_t level = inventory.Lv(rest);
-  for (std::size_t i = 0; i < kCardGoals.size(); ++i) {
-    SetBar(cardGoalBars[i], "card goal bar", inventory.*kCardGoals[i].progress, inventory.*kCardGoals[i].target);
+  for (std::size_t i = 0; i < kCardGoalOrder.size(); ++i) {
+    const CardName name = kCardGoalOrder[i];
+    SetBar(cardGoalBars[i], "card goal bar", inventory.copies[name], inventory.goals[name]);
   }
   SetBar(currentLevelBar, "currentLevelBar", rest, level * 100 + 100);
   for (const std::size_t g : kBarOrder) {

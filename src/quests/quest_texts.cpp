@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "controller/chest_opener.h"
+#include "model/cards/card_orders.h"
 #include "model/inventory/inventory.h"
 #include "platform/ui_text.h"
 #include "quests/goal_catalogue.h"
@@ -21,11 +22,11 @@ void WriteGoal(UiText* text, UiText* counter, std::string_view name, std::string
 
 void QuestTexts(ChestOpener& o, std::int32_t level) {
   const Inventory& inv = Need(o.inv.get(), "inv");
-  for (std::size_t i = 0; i < kCardGoals.size(); ++i) {
-    const CardGoal& goal = kCardGoals[i];
-    const std::string_view word = ToString(goal.name);
+  for (std::size_t i = 0; i < kCardGoalOrder.size(); ++i) {
+    const CardName name = kCardGoalOrder[i];
+    const std::string_view word = ToString(name);
     WriteGoal(o.cardGoalTexts[i], o.cardGoalCounters[i], word, fmt::format("Get {} ", word), " times",
-              inv.*goal.progress, inv.*goal.target);
+              inv.copies[name], inv.goals[name]);
   }
   for (std::size_t i = 0; i < kTrophyGoal; ++i) {
     const AccountGoal& goal = kAccountGoals[i];

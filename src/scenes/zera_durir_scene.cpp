@@ -1,6 +1,5 @@
 #include "scenes/zera_durir_scene.h"
 
-#include <algorithm>
 #include <array>
 #include <set>
 #include <stdexcept>
@@ -153,6 +152,13 @@ class Layout {
   std::vector<std::string> buttons_;
 };
 
+// A pop-up: the window dims what lies under it, keeps taps from reaching it, and lets Escape
+// press `closeButton`.
+void MakeModal(UiPanel& popup, std::string closeButton) {
+  popup.modal = true;
+  popup.closeButton = std::move(closeButton);
+}
+
 void BuildHeaderAndStatus(Layout& l, SpriteLibrary& sprites) {
   UiPanel& header = l.Panel("Header", nullptr, Rect{0, 0, kWidth, kHeaderH}, 1, kHeaderColor);
   // The arena picture is 27:16; the trophy count sits under the arena name.
@@ -173,7 +179,7 @@ void BuildHeaderAndStatus(Layout& l, SpriteLibrary& sprites) {
   l.Text("BarXPLvl", &status, Rect{0, 30, 90, 40}, 2, 28).bold = true;
   l.Image("LevelBarBack", &status, Rect{96, 34, 78, 30}, 2, kBarBack);
   l.Image("currentLevelBar", &status, Rect{96, 34, 78, 30}, 3, kBarGreen);
-  l.Text("BarXP", &status, Rect{90, 30, 90, 40}, 4, 16);
+  l.Text("BarXP", &status, Rect{98, 30, 74, 40}, 4, 16);  // inside its bar
   l.Text("BarGold", &status, Rect{180, 30, 90, 40}, 2, 20, TextAlign::Center, {}, kGoldText);
   l.Text("BarGems", &status, Rect{270, 30, 90, 40}, 2, 20, TextAlign::Center, {}, kGemText);
   l.Text("ElixirText", &status, Rect{360, 30, 90, 40}, 2, 20, TextAlign::Center, {}, kElixirText);
@@ -249,6 +255,7 @@ void BuildLootOverlay(Layout& l) {
 
 void BuildGoals(Layout& l) {
   UiPanel& popup = l.Panel("Achievements", nullptr, Rect{16, kScreenY, kWidth - 32, kContentH}, 20, kPopupColor);
+  MakeModal(popup, "AchievementsClicked_No");
   l.Text("AchievementsTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Goals").bold = true;
   l.Button("AchievementsClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   UiPanel& list = l.Panel("GoalList", &popup, Rect{0, 52, kWidth - 32, kContentH - 52}, 21, kClear);
@@ -274,6 +281,7 @@ void BuildGoals(Layout& l) {
 
 void BuildBonuses(Layout& l) {
   UiPanel& popup = l.Panel("Upgrades", nullptr, Rect{16, kScreenY + 40, kWidth - 32, 560}, 20, kPopupColor);
+  MakeModal(popup, "UpgradesClicked_No");
   l.Text("UpgradesTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Bonus per chest").bold = true;
   l.Button("UpgradesClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   for (std::size_t i = 0; i < kBonusRows.size(); ++i) {
@@ -290,6 +298,7 @@ void BuildBonuses(Layout& l) {
 
 void BuildShop(Layout& l) {
   UiPanel& popup = l.Panel("Shop", nullptr, Rect{16, kScreenY, kWidth - 32, kContentH}, 20, kPopupColor);
+  MakeModal(popup, "ShopClicked_No");
   l.Text("ShopTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Shop").bold = true;
   l.Button("ShopClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   for (std::size_t i = 0; i < kShopPacks.size(); ++i) {
@@ -301,6 +310,7 @@ void BuildShop(Layout& l) {
 
 void BuildRestart(Layout& l) {
   UiPanel& dialog = l.Panel("RestartCanvas", nullptr, Rect{40, 340, kWidth - 80, 260}, 20, kPopupColor);
+  MakeModal(dialog, "RestartClicked_No");
   l.Text("RestartQuestion", &dialog, Rect{10, 20, kWidth - 100, 100}, 21, 24, TextAlign::Center,
          "Start over from scratch?\nAll progress will be lost.");
   l.Button("RestartClicked_Yes", &dialog, Rect{30, 160, 180, 70}, 21, "Yes", kCloseColor, 22);
@@ -317,24 +327,29 @@ void BuildArenaScreen(Layout& l) {
   constexpr Rect badge{160, 236, 220, 220};
   l.Image("ArenaImageHolder", &screen, badge, 17, kClear).keepAspect = true;
   l.Button("ArenaListClick", &screen, badge, 18, {}, kClear);
-  UiImage& hint = l.Image("ArenaListClicked1", &screen, Rect{60, 476, 420, 60}, 17, kTabColor);
-  l.Text("ArenaListHint", &hint, Rect{0, 0, 420, 60}, 18, 20, TextAlign::Center, "Tap the badge to see every arena");
+  // A hint, not a button: plain text on the ground, no plate.
+  UiImage& hint = l.Image("ArenaListClicked1", &screen, Rect{60, 476, 420, 60}, 17, kClear);
+  l.Text("ArenaListHint", &hint, Rect{0, 0, 420, 60}, 18, 20, TextAlign::Center, "Tap the badge to see every arena",
+         kDim);
   UiImage& how = l.Image("ArenaListClicked2", &screen, Rect{60, 552, 420, 100}, 17, kCellColor);
   l.Text("ArenaListHowTo", &how, Rect{12, 0, 396, 100}, 18, 17, TextAlign::Center,
          "Every chest wins trophies.\nThe count at the top shows your\ntrophies and the next arena's mark.", kDim);
+  // The list pop-up: its title and close button stay put while the rows scroll under them.
   UiPanel& list = l.Panel("ArenaList", &screen, Rect{0, 0, kWidth, kContentH}, 19, kPopupColor);
-  list.scrollable = true;
+  MakeModal(list, "CloseBtnClicked");
+  l.Text("ArenaListTitle", &list, Rect{20, 20, 420, 44}, 20, 26, TextAlign::Left, "Every arena").bold = true;
+  UiPanel& rows = l.Panel("ArenaListRows", &list, Rect{0, 84, kWidth, kContentH - 84}, 20, kClear);
+  rows.scrollable = true;
   // Every arena by index and name, top arena last.
   constexpr float rowH = 40;
-  l.Text("ArenaListTitle", &list, Rect{20, 20, 420, 44}, 20, 26, TextAlign::Left, "Every arena").bold = true;
   for (std::int32_t a = 0; a < 24; ++a) {
-    l.Text(fmt::format("ArenaListRow{}", a), &list, Rect{20, 84 + static_cast<float>(a) * rowH, 420, rowH - 4}, 20, 18,
+    l.Text(fmt::format("ArenaListRow{}", a), &rows, Rect{20, static_cast<float>(a) * rowH, 420, rowH - 4}, 20, 18,
            TextAlign::Left, fmt::format("Arena {}: {}", a, Inventory::ArenaName(a)));
   }
-  list.contentHeight = 84 + 24 * rowH;
-  l.Image("CloseBtnIcon", &list, Rect{460, 10, 64, 64}, 20, kCloseColor);
-  l.Text("CloseBtn", &list, Rect{460, 10, 64, 64}, 21, 22, TextAlign::Center, "X");
-  l.Button("CloseBtnClicked", &list, Rect{460, 10, 64, 64}, 22, {}, kClear);
+  rows.contentHeight = 24 * rowH + 20;
+  l.Image("CloseBtnIcon", &list, Rect{460, 10, 64, 64}, 21, kCloseColor);
+  l.Text("CloseBtn", &list, Rect{460, 10, 64, 64}, 22, 22, TextAlign::Center, "X");
+  l.Button("CloseBtnClicked", &list, Rect{460, 10, 64, 64}, 23, {}, kClear);
 }
 
 void BuildCollection(Layout& l, SpriteLibrary& sprites) {
@@ -450,41 +465,21 @@ void BuildTracker(Layout& l, SpriteLibrary& sprites) {
   l.Button("InfoChestTrackerCancelBtnClick", &info, Rect{(kWidth - 60) / 2 - 60, 254, 120, 56}, 46, "OK", kButtonColor, 22);
 }
 
-// Wires every button element to its handler and checks both directions: each button has a
-// handler (now or with a screen still to come) and each handler but the paid re-opening has a
-// button.
+// Wires each handler of the controller's table to its button element and checks both
+// directions: every laid-out button has a handler (now, or with a screen still to come), every
+// handler with an element reaches an element of the scene, and no element calls two handlers.
 void WireButtons(Scene& scene, ChestOpener& opener, const std::vector<std::string>& buttons) {
   std::set<std::string_view, std::less<>> wired;
-  auto wire = [&](std::string_view element, std::string_view handler) {
-    const auto& handlers = ChestOpener::Handlers();
-    const auto it = std::find_if(handlers.begin(), handlers.end(), [&](const auto& h) { return h.name == handler; });
-    if (it == handlers.end()) {
-      if (LaterHandlers().count(handler) == 0) throw std::logic_error("button " + std::string(element) + " has no handler");
-      return;
-    }
-    UiElement* target = scene.Find(element);
-    if (target == nullptr) throw std::logic_error("no button element " + std::string(element));
-    target->SetOnClick([&opener, call = it->call] { (opener.*call)(); });
-    if (!wired.insert(it->name).second) throw std::logic_error("handler " + std::string(handler) + " wired twice");
-  };
-  for (const std::string& name : buttons) wire(name, name);
-  wire("UlmeridOstravImg", "OstravChestClicked");
-  wire("ArenasButton", "ArenaManageClicked");
-  wire("CardsButton", "InvLoadClicked");
-  wire("UseDeckBtn", "UseBattleDeck");
-  wire("RemoveDeckBtn", "RemoveBattleDeck");
-  // Each numbered family: the elements <stem>1 .. <stem><count>, each passing its own number.
-  for (const auto& family : ChestOpener::NumberedHandlers()) {
-    for (int k = 1; k <= family.count; ++k) {
-      const std::string element = fmt::format("{}{}", family.elementStem, k);
-      UiElement* target = scene.Find(element);
-      if (target == nullptr) throw std::logic_error("no button element " + element);
-      BindButton(*target, [&opener, call = family.call](int n) { (opener.*call)(n); }, k);
-    }
+  for (const ChestOpener::Handler& h : ChestOpener::Handlers()) {
+    if (h.element.empty()) continue;
+    UiElement* target = scene.Find(h.element);
+    if (target == nullptr) throw std::logic_error("handler " + h.name + " has no button " + h.element);
+    if (!wired.insert(h.element).second) throw std::logic_error("button " + h.element + " has two handlers");
+    BindButton(*target, [&opener, call = h.call] { call(opener); });
   }
-  for (const auto& h : ChestOpener::Handlers()) {
-    if (h.name != "ZeraDurirClicked" && wired.count(h.name) == 0) {
-      throw std::logic_error("handler " + std::string(h.name) + " has no button");
+  for (const std::string& name : buttons) {
+    if (wired.count(name) == 0 && LaterHandlers().count(name) == 0) {
+      throw std::logic_error("button " + name + " has no handler");
     }
   }
 }

@@ -120,7 +120,7 @@ TEST_F(ChestOpeningTest, NewCardWithThreeCopiesKeepsTwoSpares) {
   Inventory stored = Stored();
   EXPECT_TRUE(stored.cards.At(fresh)->has);
   EXPECT_EQ(stored.cards.At(fresh)->dups, 2);
-  EXPECT_EQ(stored.Amvelk, 3);
+  EXPECT_EQ(stored.copies[CardName::Amvelk], 3);
 }
 
 // A card step evaluates the goals (and so writes the goal texts) before its copies reach the

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "controller/scene_fields.h"
 #include "support/main_scene_fixture.h"
@@ -43,6 +46,42 @@ TEST_F(ZeraDurirSceneTest, ChestButtonsAndLootOverlayAreWired) {
     EXPECT_TRUE(scene.Find(button)->HasButton()) << button;
   }
   EXPECT_EQ(scene.Find("ZeraDurirClicked"), nullptr);
+}
+
+// Each handler of the table is the button of its element, and no two share a name or element.
+TEST_F(ZeraDurirSceneTest, EveryHandlerIsTheButtonOfItsElement) {
+  Scene scene("ZeraDurir");
+  BuildZeraDurirScene(scene, services);
+  std::set<std::string> names;
+  std::set<std::string> elements;
+  for (const ChestOpener::Handler& h : ChestOpener::Handlers()) {
+    EXPECT_TRUE(names.insert(h.name).second) << h.name;
+    if (h.element.empty()) continue;
+    EXPECT_TRUE(elements.insert(h.element).second) << h.element;
+    ASSERT_NE(scene.Find(h.element), nullptr) << h.name;
+    EXPECT_TRUE(scene.Find(h.element)->HasButton()) << h.name;
+  }
+  EXPECT_EQ(names.count("ZeraDurirClicked"), 1u);
+  EXPECT_EQ(elements.count("UlmeridOstravImg"), 1u);
+}
+
+// A family's rows keep their names and elements, and each calls the routine with its own
+// argument on the controller it is given.
+TEST_F(ZeraDurirSceneTest, HandlerFamilyRowsCallTheRoutineWithTheirArgument) {
+  ChestOpener opener(services);
+  std::vector<std::pair<const ChestOpener*, CardName>> calls;
+  ChestOpener::HandlerTable table;
+  ChestOpener::AddHandlerFamily<CardName>(
+      table, [&](ChestOpener& o, CardName w) { calls.emplace_back(&o, w); },
+      {{"ShowVaskolm", "Vaskolm", CardName::Vaskolm}, {"ShowDovrask", "Dovrask", CardName::Dovrask}});
+  ASSERT_EQ(table.size(), 2u);
+  EXPECT_EQ(table[1].name, "ShowDovrask");
+  EXPECT_EQ(table[1].element, "Dovrask");
+  table[1].call(opener);
+  table[0].call(opener);
+  const std::vector<std::pair<const ChestOpener*, CardName>> expected{{&opener, CardName::Dovrask},
+                                                                      {&opener, CardName::Vaskolm}};
+  EXPECT_EQ(calls, expected);
 }
 
 TEST_F(ZeraDurirSceneTest, BindRefusesASceneWithoutAField) {

@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "model/cards/card_kinds.h"
+#include "model/cards/card_orders.h"
 #include "model/saturating.h"
 #include "platform/preference_store.h"
 
@@ -20,120 +21,15 @@ namespace {
 
 constexpr std::string_view kCardsKey = "cards";
 
-// The stored pair of one card kind, in the card order of the two per-kind families.
-struct CardPair {
-  std::string_view counterKey;
-  std::string_view goalKey;
-  std::int32_t Inventory::*counter;
-  std::int32_t Inventory::*goal;
-};
-
-// The 103 stored pairs in card order (the Karnveld pair, 92nd in the families, has no keys).
-constexpr std::array<CardPair, 103> kCardPairs{{
-    {"Vaskolm", "VaskolmGoal", &Inventory::Vaskolm, &Inventory::VaskolmGoal},
-    {"Savrenth", "SavrenthGoal", &Inventory::Savrenth, &Inventory::SavrenthGoal},
-    {"Rindvar", "RindvarGoal", &Inventory::Rindvar, &Inventory::RindvarGoal},
-    {"Urvedd", "UrveddGoal", &Inventory::Urvedd, &Inventory::UrveddGoal},
-    {"Tolmiric", "TolmiricGoal", &Inventory::Tolmiric, &Inventory::TolmiricGoal},
-    {"Drovell", "DrovellGoal", &Inventory::Drovell, &Inventory::DrovellGoal},
-    {"Falquin", "FalquinGoal", &Inventory::Falquin, &Inventory::FalquinGoal},
-    {"Grevoss", "GrevossGoal", &Inventory::Grevoss, &Inventory::GrevossGoal},
-    {"Hulbrin", "HulbrinGoal", &Inventory::Hulbrin, &Inventory::HulbrinGoal},
-    {"Iskarn", "IskarnGoal", &Inventory::Iskarn, &Inventory::IskarnGoal},
-    {"Jelvorn", "JelvornGoal", &Inventory::Jelvorn, &Inventory::JelvornGoal},
-    {"Kobrisk", "KobriskGoal", &Inventory::Kobrisk, &Inventory::KobriskGoal},
-    {"Lantrev", "LantrevGoal", &Inventory::Lantrev, &Inventory::LantrevGoal},
-    {"Mordrun", "MordrunGoal", &Inventory::Mordrun, &Inventory::MordrunGoal},
-    {"Nuvrath", "NuvrathGoal", &Inventory::Nuvrath, &Inventory::NuvrathGoal},
-    {"Orlisk", "OrliskGoal", &Inventory::Orlisk, &Inventory::OrliskGoal},
-    {"Pemvarn", "PemvarnGoal", &Inventory::Pemvarn, &Inventory::PemvarnGoal},
-    {"Tulvane", "TulvaneGoal", &Inventory::Tulvane, &Inventory::TulvaneGoal},
-    {"Pyrvel", "PyrvelGoal", &Inventory::Pyrvel, &Inventory::PyrvelGoal},
-    {"Murrask", "MurraskGoal", &Inventory::Murrask, &Inventory::MurraskGoal},
-    {"Wembrin", "WembrinGoal", &Inventory::Wembrin, &Inventory::WembrinGoal},
-    {"Frundel", "FrundelGoal", &Inventory::Frundel, &Inventory::FrundelGoal},
-    {"Glimvar", "GlimvarGoal", &Inventory::Glimvar, &Inventory::GlimvarGoal},
-    {"Rusvald", "RusvaldGoal", &Inventory::Rusvald, &Inventory::RusvaldGoal},
-    {"Vorlisk", "VorliskGoal", &Inventory::Vorlisk, &Inventory::VorliskGoal},
-    {"Nivelth", "NivelthGoal", &Inventory::Nivelth, &Inventory::NivelthGoal},
-    {"Carvonne", "CarvonneGoal", &Inventory::Carvonne, &Inventory::CarvonneGoal},
-    {"Ulbrisk", "UlbriskGoal", &Inventory::Ulbrisk, &Inventory::UlbriskGoal},
-    {"Bolvrin", "BolvrinGoal", &Inventory::Bolvrin, &Inventory::BolvrinGoal},
-    {"Dathmire", "DathmireGoal", &Inventory::Dathmire, &Inventory::DathmireGoal},
-    {"Xyloth", "XylothGoal", &Inventory::Xyloth, &Inventory::XylothGoal},
-    {"Zunmark", "ZunmarkGoal", &Inventory::Zunmark, &Inventory::ZunmarkGoal},
-    {"Umbrick", "UmbrickGoal", &Inventory::Umbrick, &Inventory::UmbrickGoal},
-    {"Xerrow", "XerrowGoal", &Inventory::Xerrow, &Inventory::XerrowGoal},
-    {"Lenthorn", "LenthornGoal", &Inventory::Lenthorn, &Inventory::LenthornGoal},
-    {"Hoskeld", "HoskeldGoal", &Inventory::Hoskeld, &Inventory::HoskeldGoal},
-    {"Lurvash", "LurvashGoal", &Inventory::Lurvash, &Inventory::LurvashGoal},
-    {"Qorribel", "QorribelGoal", &Inventory::Qorribel, &Inventory::QorribelGoal},
-    {"Veddrik", "VeddrikGoal", &Inventory::Veddrik, &Inventory::VeddrikGoal},
-    {"Zephrik", "ZephrikGoal", &Inventory::Zephrik, &Inventory::ZephrikGoal},
-    {"Zellimar", "ZellimarGoal", &Inventory::Zellimar, &Inventory::ZellimarGoal},
-    {"Ilmarek", "IlmarekGoal", &Inventory::Ilmarek, &Inventory::IlmarekGoal},
-    {"Wolmir", "WolmirGoal", &Inventory::Wolmir, &Inventory::WolmirGoal},
-    {"Gwillow", "GwillowGoal", &Inventory::Gwillow, &Inventory::GwillowGoal},
-    {"Fennoch", "FennochGoal", &Inventory::Fennoch, &Inventory::FennochGoal},
-    {"Ylbrand", "YlbrandGoal", &Inventory::Ylbrand, &Inventory::YlbrandGoal},
-    {"Jubrel", "JubrelGoal", &Inventory::Jubrel, &Inventory::JubrelGoal},
-    {"Quorvel", "QuorvelGoal", &Inventory::Quorvel, &Inventory::QuorvelGoal},
-    {"Ursvale", "UrsvaleGoal", &Inventory::Ursvale, &Inventory::UrsvaleGoal},
-    {"Esklar", "EsklarGoal", &Inventory::Esklar, &Inventory::EsklarGoal},
-    {"Yorrun", "YorrunGoal", &Inventory::Yorrun, &Inventory::YorrunGoal},
-    {"Rethmar", "RethmarGoal", &Inventory::Rethmar, &Inventory::RethmarGoal},
-    {"Orvenne", "OrvenneGoal", &Inventory::Orvenne, &Inventory::OrvenneGoal},
-    {"Zarnith", "ZarnithGoal", &Inventory::Zarnith, &Inventory::ZarnithGoal},
-    {"Prazzle", "PrazzleGoal", &Inventory::Prazzle, &Inventory::PrazzleGoal},
-    {"Gorvash", "GorvashGoal", &Inventory::Gorvash, &Inventory::GorvashGoal},
-    {"Sarpenth", "SarpenthGoal", &Inventory::Sarpenth, &Inventory::SarpenthGoal},
-    {"Brethmund", "BrethmundGoal", &Inventory::Brethmund, &Inventory::BrethmundGoal},
-    {"Trevask", "TrevaskGoal", &Inventory::Trevask, &Inventory::TrevaskGoal},
-    {"Travolk", "TravolkGoal", &Inventory::Travolk, &Inventory::TravolkGoal},
-    {"Alvorrin", "AlvorrinGoal", &Inventory::Alvorrin, &Inventory::AlvorrinGoal},
-    {"Ithrane", "IthraneGoal", &Inventory::Ithrane, &Inventory::IthraneGoal},
-    {"Drumask", "DrumaskGoal", &Inventory::Drumask, &Inventory::DrumaskGoal},
-    {"Dovrask", "DovraskGoal", &Inventory::Dovrask, &Inventory::DovraskGoal},
-    {"Stullik", "StullikGoal", &Inventory::Stullik, &Inventory::StullikGoal},
-    {"Morquel", "MorquelGoal", &Inventory::Morquel, &Inventory::MorquelGoal},
-    {"Plimsk", "PlimskGoal", &Inventory::Plimsk, &Inventory::PlimskGoal},
-    {"Nolvane", "NolvaneGoal", &Inventory::Nolvane, &Inventory::NolvaneGoal},
-    {"Sipplet", "SippletGoal", &Inventory::Sipplet, &Inventory::SippletGoal},
-    {"Cindrel", "CindrelGoal", &Inventory::Cindrel, &Inventory::CindrelGoal},
-    {"Quenmor", "QuenmorGoal", &Inventory::Quenmor, &Inventory::QuenmorGoal},
-    {"Vemdral", "VemdralGoal", &Inventory::Vemdral, &Inventory::VemdralGoal},
-    {"Abrentz", "AbrentzGoal", &Inventory::Abrentz, &Inventory::AbrentzGoal},
-    {"Xandrel", "XandrelGoal", &Inventory::Xandrel, &Inventory::XandrelGoal},
-    {"Ivrosk", "IvroskGoal", &Inventory::Ivrosk, &Inventory::IvroskGoal},
-    {"Oskarn", "OskarnGoal", &Inventory::Oskarn, &Inventory::OskarnGoal},
-    {"Hembrak", "HembrakGoal", &Inventory::Hembrak, &Inventory::HembrakGoal},
-    {"Vantrel", "VantrelGoal", &Inventory::Vantrel, &Inventory::VantrelGoal},
-    {"Hostrel", "HostrelGoal", &Inventory::Hostrel, &Inventory::HostrelGoal},
-    {"Yvrenne", "YvrenneGoal", &Inventory::Yvrenne, &Inventory::YvrenneGoal},
-    {"Yastrel", "YastrelGoal", &Inventory::Yastrel, &Inventory::YastrelGoal},
-    {"Jaskorn", "JaskornGoal", &Inventory::Jaskorn, &Inventory::JaskornGoal},
-    {"Tindrasc", "TindrascGoal", &Inventory::Tindrasc, &Inventory::TindrascGoal},
-    {"Embrith", "EmbrithGoal", &Inventory::Embrith, &Inventory::EmbrithGoal},
-    {"Jorvane", "JorvaneGoal", &Inventory::Jorvane, &Inventory::JorvaneGoal},
-    {"Olcarth", "OlcarthGoal", &Inventory::Olcarth, &Inventory::OlcarthGoal},
-    {"Quillox", "QuilloxGoal", &Inventory::Quillox, &Inventory::QuilloxGoal},
-    {"Runnagh", "RunnaghGoal", &Inventory::Runnagh, &Inventory::RunnaghGoal},
-    {"Kestrim", "KestrimGoal", &Inventory::Kestrim, &Inventory::KestrimGoal},
-    {"Wextor", "WextorGoal", &Inventory::Wextor, &Inventory::WextorGoal},
-    {"Felnox", "FelnoxGoal", &Inventory::Felnox, &Inventory::FelnoxGoal},
-    {"Orrisk", "OrriskGoal", &Inventory::Orrisk, &Inventory::OrriskGoal},
-    {"Kelvarn", "KelvarnGoal", &Inventory::Kelvarn, &Inventory::KelvarnGoal},
-    {"Lomrick", "LomrickGoal", &Inventory::Lomrick, &Inventory::LomrickGoal},
-    {"Nethrin", "NethrinGoal", &Inventory::Nethrin, &Inventory::NethrinGoal},
-    {"Belvarn", "BelvarnGoal", &Inventory::Belvarn, &Inventory::BelvarnGoal},
-    {"Chessik", "ChessikGoal", &Inventory::Chessik, &Inventory::ChessikGoal},
-    {"Ambrosk", "AmbroskGoal", &Inventory::Ambrosk, &Inventory::AmbroskGoal},
-    {"Qualtheb", "QualthebGoal", &Inventory::Qualtheb, &Inventory::QualthebGoal},
-    {"Wendrath", "WendrathGoal", &Inventory::Wendrath, &Inventory::WendrathGoal},
-    {"Yskeld", "YskeldGoal", &Inventory::Yskeld, &Inventory::YskeldGoal},
-    {"Zorbane", "ZorbaneGoal", &Inventory::Zorbane, &Inventory::ZorbaneGoal},
-    {"Amvelk", "AmvelkGoal", &Inventory::Amvelk, &Inventory::AmvelkGoal},
-}};
+// The stored key of a card kind's goal target: its word followed by "Goal".
+const std::string& GoalKey(CardName name) {
+  static const CardArray<std::string> keys = [] {
+    CardArray<std::string> out;
+    for (const CardName n : kCardGoalOrder) out[n] = fmt::format("{}Goal", ToString(n));
+    return out;
+  }();
+  return keys[name];
+}
 
 struct FloatField {
   std::string_view key;
@@ -246,8 +142,8 @@ Inventory::Inventory(PreferenceStore& store) : store_(&store) {
     if (!cards.Contains(name)) cards.Set(name, NewCard(name));
   }
   for (const auto& f : kFloatFields) this->*f.field = store.GetFloat(f.key, 0.0f);
-  for (const auto& p : kCardPairs) this->*p.counter = store.GetInt(p.counterKey, 0);
-  for (const auto& p : kCardPairs) this->*p.goal = store.GetInt(p.goalKey, kDefaultGoal);
+  for (const CardName n : kCardGoalOrder) copies[n] = store.GetInt(ToString(n), 0);
+  for (const CardName n : kCardGoalOrder) goals[n] = store.GetInt(GoalKey(n), kDefaultGoal);
   for (const auto& f : kIntReadOrder) this->*f.field = store.GetInt(f.key, 0);
 }
 
@@ -308,8 +204,8 @@ void Inventory::Write() {
   store.SetString(kCardsKey, CardRecords());
   for (const auto& f : kIntWriteFirst) store.SetInt(f.key, this->*f.field);
   for (const auto& f : kFloatFields) store.SetFloat(f.key, this->*f.field);
-  for (const auto& p : kCardPairs) store.SetInt(p.counterKey, this->*p.counter);
-  for (const auto& p : kCardPairs) store.SetInt(p.goalKey, this->*p.goal);
+  for (const CardName n : kCardGoalOrder) store.SetInt(ToString(n), copies[n]);
+  for (const CardName n : kCardGoalOrder) store.SetInt(GoalKey(n), goals[n]);
   for (const auto& f : kIntWriteLast) store.SetInt(f.key, this->*f.field);
 }
 

@@ -44,8 +44,18 @@ std::vector<PlacedElement> DrawOrder(const Scene& scene) {
   return out;
 }
 
+namespace {
+
+bool IsModal(const UiElement& e) {
+  return e.Kind() == ElementKind::Panel && static_cast<const UiPanel&>(e).modal;
+}
+
+}  // namespace
+
 UiElement* HitTest(const std::vector<PlacedElement>& order, float x, float y) {
+  // The pop-up's own elements are drawn after it, so they are met before it.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (IsModal(*it->element)) return nullptr;
     if (!Contains(it->clip, x, y) || !Contains(it->rect, x, y)) continue;
     if (it->element->HasButton()) return it->element;
     if (it->element->Kind() == ElementKind::Panel && it->element->color.a > 0) return nullptr;
@@ -60,6 +70,14 @@ UiPanel* ScrollableAt(const std::vector<PlacedElement>& order, float x, float y)
     if (it->element->Kind() != ElementKind::Panel) continue;
     auto* panel = static_cast<UiPanel*>(it->element);
     if (panel->scrollable && Contains(it->clip, x, y) && Contains(it->rect, x, y)) return panel;
+    if (panel->modal) return nullptr;
+  }
+  return nullptr;
+}
+
+UiPanel* TopModal(const std::vector<PlacedElement>& order) {
+  for (auto it = order.rbegin(); it != order.rend(); ++it) {
+    if (IsModal(*it->element)) return static_cast<UiPanel*>(it->element);
   }
   return nullptr;
 }

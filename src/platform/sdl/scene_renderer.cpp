@@ -156,9 +156,10 @@ void SceneRenderer::DrawText(const UiText& text, const Rect& r) {
   if (text.Text().empty() || text.color.a == 0 || !std::isfinite(text.fontSize) || text.fontSize <= 0) return;
   const int boxW = std::max(1, static_cast<int>(r.w * scale_));
   const int boxH = std::max(1, static_cast<int>(r.h * scale_));
-  // The laid-out size, shrunk step by step (to half at most) until the lines fit the box.
+  // The laid-out size, shrunk step by step until the lines fit the box: a long value is drawn
+  // smaller, never cut off and never over its neighbours.
   int px = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
-  const int minPx = std::max(4, px / 2);
+  constexpr int minPx = 4;
   std::vector<std::string> lines;
   int lineH = 0;
   for (;;) {
@@ -218,6 +219,13 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
       const UiElement& e = *placed.element;
       switch (e.Kind()) {
         case ElementKind::Panel: {
+          if (static_cast<const UiPanel&>(e).modal) {
+            // A pop-up dims everything drawn before it.
+            SDL_RenderSetClipRect(renderer_, nullptr);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
+            SDL_RenderFillRectF(renderer_, &canvas);
+            SetClip(placed.clip);
+          }
           if (e.color.a > 0) {
             const SDL_FRect f = ToPixels(placed.rect);
             SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);
@@ -228,10 +236,11 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
         case ElementKind::Image: {
           const auto& image = static_cast<const UiImage&>(e);
           const float sx = image.ScaleX();
-          // A bar grows or shrinks from its left edge; a scale that is not a number shows nothing.
+          // A bar grows or shrinks from its left edge and never beyond its track; a scale that
+          // is not a number shows nothing.
           if (!std::isfinite(sx) || sx <= 0) break;
           Rect r = placed.rect;
-          r.w = std::min(r.w * sx, 4 * kCanvasWidth);
+          r.w *= std::min(sx, 1.0f);
           const SDL_FRect f = ToPixels(r);
           if (image.GetSprite() != nullptr) {
             SDL_Texture* t = Texture(*image.GetSprite());

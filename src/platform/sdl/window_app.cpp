@@ -275,7 +275,19 @@ void WindowShell::Handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) forceDraw_ = true;
       break;
     case SDL_KEYDOWN:
-      if (event.key.keysym.sym == SDLK_ESCAPE) adOverlay_ = false;
+      if (event.key.keysym.sym != SDLK_ESCAPE) break;
+      if (adOverlay_) {
+        adOverlay_ = false;
+      } else if (scene != nullptr) {
+        // Escape closes the topmost pop-up as its close button would.
+        const UiPanel* popup = TopModal(DrawOrder(*scene));
+        if (popup != nullptr && !popup->closeButton.empty()) {
+          const std::string name = popup->closeButton;  // the tap may replace the scene
+          lastTap_ = TapRecord{name, runtime_->Host().Tap(name)};
+          WatchAds();
+          forceDraw_ = true;
+        }
+      }
       break;
     case SDL_MOUSEBUTTONDOWN: {
       if (event.button.button != SDL_BUTTON_LEFT) break;

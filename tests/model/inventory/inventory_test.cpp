@@ -89,10 +89,10 @@ TEST(Inventory, EmptyStoreGivesTheFreshInventory) {
   std::int32_t next = -7;
   EXPECT_EQ(inv.Arena(next), 0);
   EXPECT_EQ(next, 1);
-  EXPECT_EQ(inv.FrundelGoal, 5);
-  EXPECT_EQ(inv.Frundel, 0);
-  EXPECT_EQ(inv.KarnveldGoal, 0);
-  EXPECT_EQ(inv.Karnveld, 0);
+  EXPECT_EQ(inv.goals[CardName::Frundel], 5);
+  EXPECT_EQ(inv.copies[CardName::Frundel], 0);
+  EXPECT_EQ(inv.goals[CardName::Karnveld], 0);
+  EXPECT_EQ(inv.copies[CardName::Karnveld], 0);
 }
 
 TEST(Inventory, FirstWriteStoresExactlyTheStoredKeys) {
@@ -353,8 +353,8 @@ TEST(Inventory, RoundTripsEveryStoredField) {
   // Fields changed in memory survive Write and a new construction.
   inv.gold = kMax;
   inv.exp = kMin;
-  inv.FrundelGoal = -1;
-  inv.Amvelk = kMax;
+  inv.goals[CardName::Frundel] = -1;
+  inv.copies[CardName::Amvelk] = kMax;
   inv.DeckElixir8 = 0.7f;
   inv.cards.At(CardName::Tulvane)->has = true;
   inv.cards.At(CardName::Tulvane)->dups = 42;
@@ -362,8 +362,8 @@ TEST(Inventory, RoundTripsEveryStoredField) {
   Inventory reloaded(source);
   EXPECT_EQ(reloaded.gold, kMax);
   EXPECT_EQ(reloaded.exp, kMin);
-  EXPECT_EQ(reloaded.FrundelGoal, -1);
-  EXPECT_EQ(reloaded.Amvelk, kMax);
+  EXPECT_EQ(reloaded.goals[CardName::Frundel], -1);
+  EXPECT_EQ(reloaded.copies[CardName::Amvelk], kMax);
   EXPECT_EQ(std::bit_cast<std::uint32_t>(reloaded.DeckElixir8), std::bit_cast<std::uint32_t>(0.7f));
   EXPECT_EQ(Order(reloaded), Order(inv));
   for (const auto& [name, card] : inv.cards) {
@@ -375,8 +375,8 @@ TEST(Inventory, RoundTripsEveryStoredField) {
     EXPECT_EQ(other.stats, card->stats);
     EXPECT_EQ(other.characs, card->characs);
   }
-  EXPECT_EQ(reloaded.KarnveldGoal, 0);
-  EXPECT_EQ(reloaded.Karnveld, 0);
+  EXPECT_EQ(reloaded.goals[CardName::Karnveld], 0);
+  EXPECT_EQ(reloaded.copies[CardName::Karnveld], 0);
 }
 
 TEST(Inventory, PlayerLevel) {

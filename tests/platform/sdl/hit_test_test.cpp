@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <utility>
 
 #include "platform/scene.h"
 
@@ -49,6 +50,30 @@ TEST_F(HitTestFixture, HiddenPanelTakesNoTapsAndNoLongerHidesWhatIsUnderIt) {
   popup->SetActive(false);
   EXPECT_EQ(HitTest(scene, 320, 170), nullptr);
   EXPECT_EQ(HitTest(scene, 50, 150), chest);
+}
+
+// A modal pop-up takes every tap outside itself: nothing under it is pressed or scrolled, while
+// its own buttons still are; Escape's target is the topmost one.
+TEST_F(HitTestFixture, ModalPopupTakesEveryTapOutsideIt) {
+  popup->modal = true;
+  popup->closeButton = "Ok";
+  EXPECT_EQ(HitTest(scene, 320, 170), ok);
+  for (const auto& [x, y] : {std::pair{50.0f, 150.0f}, std::pair{50.0f, 400.0f}, std::pair{100.0f, 600.0f}}) {
+    EXPECT_EQ(HitTest(scene, x, y), nullptr) << x << "," << y;
+  }
+  EXPECT_EQ(ScrollableAt(DrawOrder(scene), 100, 600), nullptr) << "the list under the pop-up does not scroll";
+  EXPECT_EQ(TopModal(DrawOrder(scene)), popup);
+
+  UiPanel& second = scene.AddPanel("Second", nullptr, Rect{0, 700, 100, 100}, 9);
+  second.modal = true;
+  EXPECT_EQ(TopModal(DrawOrder(scene)), &second);
+  EXPECT_EQ(HitTest(scene, 320, 170), nullptr) << "the lower pop-up is covered by the upper one";
+
+  second.SetActive(false);
+  popup->SetActive(false);
+  EXPECT_EQ(TopModal(DrawOrder(scene)), nullptr);
+  EXPECT_EQ(HitTest(scene, 50, 150), chest);
+  EXPECT_EQ(ScrollableAt(DrawOrder(scene), 100, 600), list);
 }
 
 TEST_F(HitTestFixture, TopmostButtonWinsAndTextsDoNotBlock) {

@@ -59,7 +59,7 @@ class SceneRendererTest : public ::testing::Test {
 
 constexpr Color kRed{255, 0, 0, 255};
 
-TEST_F(SceneRendererTest, BarScalesFromItsLeftEdgeAndNonFiniteScalesDrawNothing) {
+TEST_F(SceneRendererTest, BarScalesFromItsLeftEdgeWithinItsTrackAndNonFiniteScalesDrawNothing) {
   UiImage& bar = scene.AddImage("Bar", root, Rect{100, 100, 200, 20}, 1);
   bar.color = kRed;
   struct Case {
@@ -69,7 +69,8 @@ TEST_F(SceneRendererTest, BarScalesFromItsLeftEdgeAndNonFiniteScalesDrawNothing)
   const Case cases[] = {
       {1, true, true, false},
       {0.25f, true, false, false},
-      {1.5f, true, true, true},
+      {1.5f, true, true, false},  // past 100 %: clipped to the track
+      {1e30f, true, true, false},
       {0, false, false, false},
       {std::numeric_limits<float>::quiet_NaN(), false, false, false},
       {std::numeric_limits<float>::infinity(), false, false, false},
@@ -82,6 +83,22 @@ TEST_F(SceneRendererTest, BarScalesFromItsLeftEdgeAndNonFiniteScalesDrawNothing)
     EXPECT_EQ(IsRed(250, 110), c.midRed) << c.scale;
     EXPECT_EQ(IsRed(350, 110), c.farRed) << c.scale;
   }
+}
+
+// A shown pop-up dims everything drawn under it, and only that.
+TEST_F(SceneRendererTest, ModalPanelDimsWhatLiesUnderIt) {
+  UiImage& under = scene.AddImage("Under", root, Rect{0, 0, 100, 100}, 1);
+  under.color = kRed;
+  UiPanel& popup = scene.AddPanel("Popup", root, Rect{200, 200, 100, 100}, 5);
+  UiImage& inside = scene.AddImage("Inside", &popup, Rect{0, 0, 100, 100}, 6);
+  inside.color = kRed;
+  popup.modal = true;
+  Draw();
+  EXPECT_FALSE(IsRed(50, 50)) << "what lies under the pop-up is dimmed";
+  EXPECT_TRUE(IsRed(250, 250)) << "the pop-up itself is not";
+  popup.SetActive(false);
+  Draw();
+  EXPECT_TRUE(IsRed(50, 50));
 }
 
 TEST_F(SceneRendererTest, HiddenPanelHidesItsChildrenAndScrolledListIsClipped) {

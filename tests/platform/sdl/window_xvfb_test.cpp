@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace chestsim {
 namespace {
@@ -224,6 +225,87 @@ TEST(WindowTest, RestartDrawsTheSamePicturesAsAFreshStart) {
     ASSERT_TRUE(app.Ask("screenshot " + again.string()).value("ok", false));
     EXPECT_EQ(Difference(fresh, again), 0.0) << "restart " << round << " draws other pictures";
   }
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// Pixel columns of a screenshot band, as colours, for comparing two screenshots there.
+std::vector<std::uint32_t> Column(const fs::path& png, int x, int y0, int y1) {
+  std::vector<std::uint32_t> out;
+  SDL_Surface* loaded = IMG_Load(png.string().c_str());
+  if (loaded == nullptr) return out;
+  SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+  SDL_FreeSurface(loaded);
+  for (int y = y0; y < y1 && y < s->h; ++y) {
+    out.push_back(reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch)[x]);
+  }
+  SDL_FreeSurface(s);
+  return out;
+}
+
+// The largest values a store can hold stay inside their status-bar cells: at every border
+// between two cells the screen looks as it does with small values.
+TEST(WindowTest, LargestStoredValuesFitTheirStatusBarCells) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("largest").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  const fs::path small = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-status-small.png";
+  const fs::path large = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-status-largest.png";
+  ASSERT_TRUE(app.Ask("screenshot " + small.string()).value("ok", false));
+  for (const char* key : {"exp", "gold", "gem", "elixir", "trophy"}) {
+    ASSERT_TRUE(app.Ask(std::string("pref ") + key + " int 2147483647").value("ok", false)) << key;
+  }
+  ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false));
+  ASSERT_TRUE(app.Ask("screenshot " + large.string()).value("ok", false));
+  const Json gold = app.Ask("get BarGold");
+  ASSERT_EQ(gold["elements"][0]["text"], "2147483647") << gold.dump();
+
+  SDL_Surface* shot = IMG_Load(large.string().c_str());
+  ASSERT_NE(shot, nullptr);
+  const double scale = shot->w / 540.0;
+  SDL_FreeSurface(shot);
+  // The status bar's value row spans canvas y 130..170; its six cells are 90 units wide.
+  const int y0 = static_cast<int>(132 * scale), y1 = static_cast<int>(168 * scale);
+  for (int border = 1; border < 6; ++border) {
+    const int x = static_cast<int>(border * 90 * scale);
+    EXPECT_EQ(Column(large, x, y0, y1), Column(small, x, y0, y1)) << "a value runs over the border at cell " << border;
+  }
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// An open pop-up takes every tap outside it: a chest under the restart dialog does not open.
+// Escape, pressed on the keyboard, closes the pop-up as its close button would.
+TEST(WindowTest, PopupBlocksTapsUnderItAndEscapeClosesIt) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("popup").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("tap RestartCanvasClicked").value("ok", false));
+  ASSERT_TRUE(app.Ask("get RestartCanvas")["elements"][0]["visible"].get<bool>());
+
+  for (const char* chest : {"ThrummenChestClicked", "OstravChestClicked", "ShopClicked"}) {
+    const Json refused = app.Ask(std::string("tap ") + chest);
+    EXPECT_FALSE(refused.value("ok", true)) << chest << " " << refused.dump();
+  }
+  EXPECT_FALSE(app.Ask("get StatsCanvas")["elements"][0]["visible"].get<bool>()) << "no loot under the dialog";
+  const fs::path shot = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-restart-dialog.png";
+  ASSERT_TRUE(app.Ask("screenshot " + shot.string()).value("ok", false));
+
+  ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name '^chestsim$' windowfocus --sync %1 key Escape "
+                        ">/dev/null 2>&1 &"),
+            0);
+  Json dialog;
+  for (int i = 0; i < 20; ++i) {
+    app.Ask("pause 0.25");
+    dialog = app.Ask("get RestartCanvas");
+    if (!dialog["elements"][0]["visible"].get<bool>()) break;
+  }
+  EXPECT_FALSE(dialog["elements"][0]["visible"].get<bool>()) << "Escape closes the dialog";
+  EXPECT_TRUE(app.Ask("tap ThrummenChestClicked").value("ok", false)) << "the chest answers again";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
