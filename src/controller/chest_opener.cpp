@@ -123,6 +123,7 @@ constexpr PlainHandler kPlainHandlers[] = {
       {"ChestTrackerCancelBtnClick", &ChestOpener::ChestTrackerCancelBtnClick},
       {"InfoChestTrackerCanvasClicked", &ChestOpener::InfoChestTrackerCanvasClicked},
       {"InfoChestTrackerCancelBtnClick", &ChestOpener::InfoChestTrackerCancelBtnClick},
+      {"ShowRewardedAdVideo", &ChestOpener::ShowRewardedAdVideo},
 };
 
 }  // namespace

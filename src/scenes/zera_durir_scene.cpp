@@ -71,7 +71,7 @@ constexpr std::array<ChestCell, 12> kChestGrid{{
 // Buttons whose handlers belong to screens still to be wired: laid out now, without a tap.
 const std::set<std::string_view, std::less<>>& LaterHandlers() {
   static const std::set<std::string_view, std::less<>> later{
-      "ShowRewardedAdVideo", "CancelBtnClick", "UpgradeCard"};
+      "CancelBtnClick", "UpgradeCard"};
   return later;
 }
 
