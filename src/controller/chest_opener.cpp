@@ -2,8 +2,6 @@
 
 #include <stdexcept>
 
-#include <fmt/format.h>
-
 #include "ads/ad_manager.h"
 #include "controller/scene_fields.h"
 #include "model/chests/brennit_chest.h"
@@ -30,15 +28,15 @@ ChestOpener::~ChestOpener() = default;
 namespace {
 
 template <class T>
-void Assign(const Scene& scene, std::string_view name, T*& slot) {
+void Assign(const Scene& scene, std::string_view name, Bound<T>& slot) {
   auto* element = dynamic_cast<T*>(scene.Find(name));
   if (element == nullptr) throw std::logic_error("scene assigns no element to field " + std::string(name));
-  slot = element;
+  slot.Bind(*element);
 }
 
-void Assign(const Scene& scene, std::string_view name, const SoundClip*& slot) {
+void Assign(const Scene& scene, std::string_view name, Bound<const SoundClip>& slot) {
   try {
-    slot = &scene.Clip(name);
+    slot.Bind(scene.Clip(name));
   } catch (const MissingElement&) {
     throw std::logic_error("scene assigns no clip to field " + std::string(name));
   }
@@ -48,7 +46,7 @@ void Assign(const Scene& scene, std::string_view name, const SoundClip*& slot) {
 
 void ChestOpener::Bind(const Scene& scene) {
   sceneName_ = scene.Name();
-  ForEachSceneField(*this, [&](std::string_view name, auto*& slot) { Assign(scene, name, slot); });
+  ForEachSceneField(*this, [&](std::string_view name, auto& slot) { Assign(scene, name, slot); });
 }
 
 std::size_t ChestOpener::SceneFieldCount() noexcept {
@@ -119,10 +117,6 @@ constexpr PlainHandler kPlainHandlers[] = {
       {"ExtraElixirUpgradeClicked", &ChestOpener::ExtraElixirUpgradeClicked},
       {"UseBattleDeck", &ChestOpener::UseBattleDeck, "UseDeckBtn"},
       {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck, "RemoveDeckBtn"},
-      {"ChestTrackerCanvasClicked", &ChestOpener::ChestTrackerCanvasClicked},
-      {"ChestTrackerCancelBtnClick", &ChestOpener::ChestTrackerCancelBtnClick},
-      {"InfoChestTrackerCanvasClicked", &ChestOpener::InfoChestTrackerCanvasClicked},
-      {"InfoChestTrackerCancelBtnClick", &ChestOpener::InfoChestTrackerCancelBtnClick},
       {"ShowRewardedAdVideo", &ChestOpener::ShowRewardedAdVideo},
 };
 
@@ -132,12 +126,7 @@ const ChestOpener::HandlerTable& ChestOpener::Handlers() {
   static const HandlerTable table = [] {
     HandlerTable t;
     for (const PlainHandler& h : kPlainHandlers) AddHandler(t, h.name, h.routine, h.element);
-    // The tracker's tiles: one routine, each tile Chest<k> passing its own position k.
-    std::vector<FamilyRow<int>> tiles;
-    for (int k = 1; k <= static_cast<int>(kTrackerTileCount); ++k) {
-      tiles.push_back({fmt::format("ChestClicked({})", k), fmt::format("Chest{}", k), k});
-    }
-    AddHandlerFamily(t, &ChestOpener::ChestTileClicked, std::move(tiles));
+    AddTrackerHandlers(t);
     // The paid re-opening of the last chest: no button of the scene calls it.
     t.push_back({"ZeraDurirClicked", {}, [](ChestOpener& o) { o.ZeraDurirClicked(); }});
     return t;
@@ -153,10 +142,10 @@ void ChestOpener::AddHandler(HandlerTable& table, std::string_view name, void (C
 
 SoundPlayer& ChestOpener::source() const { return Need(services_.sound, "source"); }
 
-void ChestOpener::Play(const SoundClip* clip) const { source().PlayOneShot(Need(clip, "clip")); }
+void ChestOpener::Play(const Bound<const SoundClip>& clip) const { source().PlayOneShot(*clip); }
 
-void ChestOpener::SetPicture(UiImage* image, std::string_view path) const {
-  Need(image, path).SetSprite(Need(services_.sprites, "sprites").Load(path));
+void ChestOpener::SetPicture(UiImage& image, std::string_view path) const {
+  image.SetSprite(Need(services_.sprites, "sprites").Load(path));
 }
 
 }  // namespace chestsim

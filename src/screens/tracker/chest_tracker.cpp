@@ -7,13 +7,10 @@
 
 #include <optional>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "ads/ad_manager.h"
 #include "controller/chest_opener.h"
-#include "platform/ui_image.h"
-#include "platform/ui_panel.h"
-#include "platform/ui_text.h"
 #include "screens/tracker/chest_cycle.h"
 
 namespace chestsim {
@@ -25,50 +22,62 @@ constexpr std::string_view kMarkedTile = "Sprites/icons/hand2";
 
 }  // namespace
 
+void ChestOpener::AddTrackerHandlers(HandlerTable& table) {
+  AddHandler(table, "ChestTrackerCanvasClicked", &ChestOpener::ChestTrackerCanvasClicked);
+  AddHandler(table, "ChestTrackerCancelBtnClick", &ChestOpener::ChestTrackerCancelBtnClick);
+  AddHandler(table, "InfoChestTrackerCanvasClicked", &ChestOpener::InfoChestTrackerCanvasClicked);
+  AddHandler(table, "InfoChestTrackerCancelBtnClick", &ChestOpener::InfoChestTrackerCancelBtnClick);
+  // One routine for the 240 tiles, each tile Chest<k> passing its own position k.
+  std::vector<FamilyRow<int>> tiles;
+  tiles.reserve(kTrackerTileCount);
+  for (int k = 1; k <= static_cast<int>(kTrackerTileCount); ++k) {
+    tiles.push_back({fmt::format("ChestClicked({})", k), fmt::format("Chest{}", k), k});
+  }
+  AddHandlerFamily(table, &ChestOpener::ChestTileClicked, std::move(tiles));
+}
+
 // Each panel handler plays its sound, then sets its own panel's flag and nothing else.
 void ChestOpener::ChestTrackerCanvasClicked() {
-  Play(clickButton);
-  Need(ChestTrackerCanvas, "ChestTrackerCanvas").SetActive(true);
+  Play(sounds.clickButton);
+  tracker.ChestTrackerCanvas->SetActive(true);
 }
 
 void ChestOpener::ChestTrackerCancelBtnClick() {
-  Play(cancelSound);
-  Need(ChestTrackerCanvas, "ChestTrackerCanvas").SetActive(false);
+  Play(sounds.cancelSound);
+  tracker.ChestTrackerCanvas->SetActive(false);
 }
 
 void ChestOpener::InfoChestTrackerCanvasClicked() {
-  Play(clickButton);
-  Need(ChestTrackerCanvasInfo, "ChestTrackerCanvasInfo").SetActive(true);
+  Play(sounds.clickButton);
+  tracker.ChestTrackerCanvasInfo->SetActive(true);
 }
 
 void ChestOpener::InfoChestTrackerCancelBtnClick() {
-  Play(cancelSound);
-  Need(ChestTrackerCanvasInfo, "ChestTrackerCanvasInfo").SetActive(false);
+  Play(sounds.cancelSound);
+  tracker.ChestTrackerCanvasInfo->SetActive(false);
 }
 
-// Tiles 1 to 240 in turn, each looking the neutral picture up again; a missing tile stops the
-// reset there.
+// Tiles 1 to 240 in turn, each looking the neutral picture up again.
 void ChestOpener::ChestTrackerInit() {
-  for (UiImage* tile : trackerTiles) SetPicture(tile, kNeutralTile);
+  for (const Bound<UiImage>& tile : tracker.tiles) SetPicture(*tile, kNeutralTile);
 }
 
 void ChestOpener::ChestTileClicked(int n) {
-  Play(clickButton);
+  Play(sounds.clickButton);
   AdManager::Require().ShowVideo();
   ChestTrackerInit();
   const std::optional<ChestDistances> next = NextChestDistances(n);
   if (!next) {
-    for (auto [text, name] : {std::pair{ChestNumber, "ChestNumber"}, std::pair{NextDorvin, "NextDorvin"},
-                              std::pair{NextHobrenn, "NextHobrenn"}, std::pair{NextWistrad, "NextWistrad"}}) {
-      Need(text, name).SetText("-");
+    for (const Bound<UiText>* text : {&tracker.ChestNumber, &tracker.NextDorvin, &tracker.NextHobrenn, &tracker.NextWistrad}) {
+      (*text)->SetText("-");
     }
     return;
   }
-  SetPicture(trackerTiles[static_cast<std::size_t>(n - 1)], kMarkedTile);
-  Need(ChestNumber, "ChestNumber").SetText(fmt::format("{}", n));
-  Need(NextDorvin, "NextDorvin").SetText(fmt::format("{}", next->dorvin));
-  Need(NextHobrenn, "NextHobrenn").SetText(fmt::format("{}", next->hobrenn));
-  Need(NextWistrad, "NextWistrad").SetText(fmt::format("{}", next->wistrad));
+  SetPicture(*tracker.tiles[static_cast<std::size_t>(n - 1)], kMarkedTile);
+  tracker.ChestNumber->SetText(fmt::format("{}", n));
+  tracker.NextDorvin->SetText(fmt::format("{}", next->dorvin));
+  tracker.NextHobrenn->SetText(fmt::format("{}", next->hobrenn));
+  tracker.NextWistrad->SetText(fmt::format("{}", next->wistrad));
 }
 
 }  // namespace chestsim

@@ -112,10 +112,10 @@ TEST_F(ChestTrackerTest, AMissingTileStopsTheResetAtThatTile) {
   Launch();
   ASSERT_TRUE(Press(200));
   ASSERT_TRUE(Press(3));
-  UiImage* tile100 = Opener().trackerTiles[99];
-  Opener().trackerTiles[99] = nullptr;
+  const Bound<UiImage> tile100 = Opener().tracker.tiles[99];
+  Opener().tracker.tiles[99] = Bound<UiImage>{};
   EXPECT_FALSE(Press(150));
-  Opener().trackerTiles[99] = tile100;
+  Opener().tracker.tiles[99] = tile100;
   EXPECT_EQ(MarkedTiles(), std::vector<int>{});  // 3 was reset, 150 never marked
   EXPECT_EQ(Text("ChestNumber"), "3");
 }
