@@ -1,5 +1,6 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -167,7 +168,7 @@ Driver::Driver(AppOptions options) : options_(std::move(options)), runtime_(std:
          if (opener == nullptr) throw std::runtime_error("this backend does not record links");
          c.answer["urls"] = opener->Opened();
        }},
-      {"store", "store", [this](Call& c) { Store(c); }},
+      {"store", "store [KEY...]", [this](Call& c) { Store(c); }},
       {"ads", "ads interstitial ready|never, ads rewarded ready|never|early-close, ads log", [this](Call& c) { Ads(c); }},
       {"pref", "pref KEY int|float|string VALUE", [this](Call& c) { Pref(c); }},
   };
@@ -241,9 +242,12 @@ void Driver::Dump(Call& c) {
 }
 
 void Driver::Store(Call& c) {
-  c.NoArgs();
+  const auto named = [&c](const std::string& key) {
+    return c.args.empty() || std::find(c.args.begin(), c.args.end(), key) != c.args.end();
+  };
   Json entries = Json::array();
   for (const auto& [key, value] : Runtime().Store().Entries()) {
+    if (!named(key)) continue;
     Json entry;
     entry["key"] = key;
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
