@@ -68,7 +68,8 @@ constexpr std::array<ChestCell, 12> kChestGrid{{
     {"UlmeridOstravImg", "Ostrav", ""},
 }};
 
-// Buttons whose handlers belong to screens still to be wired: laid out now, without a tap.
+// Buttons laid out with no row in the controller's handler table: nothing is wired to them, so
+// the host refuses their taps.
 const std::set<std::string_view, std::less<>>& LaterHandlers() {
   static const std::set<std::string_view, std::less<>> later{
       "CancelBtnClick", "UpgradeCard"};
