@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "model/chests/chest_kinds.h"
-#include "platform/random_generator.h"
+#include "model/random_generator.h"
 
 namespace chestsim {
 namespace {

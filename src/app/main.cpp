@@ -19,9 +19,9 @@
 #include <string>
 #include <string_view>
 
-#include "platform/headless/driver.h"
+#include "app/driver.h"
 #ifdef CHESTSIM_HAS_WINDOW
-#include "platform/sdl/window_app.h"
+#include "app/window_app.h"
 #endif
 
 namespace {

@@ -45,6 +45,7 @@ void Assign(const Scene& scene, std::string_view name, const SoundClip*& slot) {
 }  // namespace
 
 void ChestOpener::Bind(const Scene& scene) {
+  sceneName_ = scene.Name();
   ForEachSceneField(*this, [&](std::string_view name, auto*& slot) { Assign(scene, name, slot); });
 }
 

@@ -39,6 +39,7 @@
 #include "model/cards/card_name.h"
 #include "model/cards/characs.h"
 #include "model/cards/stats.h"
+#include "model/goals/goal_catalogue.h"
 #include "platform/component.h"
 #include "platform/services.h"
 
@@ -66,7 +67,6 @@ class OstravChest;
 
 inline constexpr std::size_t kCardGoalCount = 103;     // card kinds with a class (all but Karnveld)
 inline constexpr std::size_t kCardLevelLabelCount = 104;  // every CardName member, Karnveld included
-inline constexpr std::size_t kAccountGoalCount = 18;
 inline constexpr std::size_t kTrackerTileCount = 240;
 inline constexpr std::size_t kDeckSlotCount = 8;
 inline constexpr std::size_t kStatRowCount = 10;
@@ -98,8 +98,9 @@ class ChestOpener final : public Component {
   ChestOpener(const ChestOpener&) = delete;
   ChestOpener& operator=(const ChestOpener&) = delete;
 
-  // Assigns every scene field from the element or clip of its name. Throws std::logic_error
-  // naming the first field the scene does not provide with the right kind.
+  // Assigns every scene field from the element or clip of its name and remembers the scene's
+  // name, the scene a restart reloads. Throws std::logic_error naming the first field the scene
+  // does not provide with the right kind.
   void Bind(const Scene& scene);
   // Number of scene-assigned fields (elements, clips and the two row arrays of the detail page).
   static std::size_t SceneFieldCount() noexcept;
@@ -333,7 +334,7 @@ class ChestOpener final : public Component {
   std::vector<CardName> rollNames;
   std::vector<std::int32_t> rollValues;
 
-  // Account goals, in the account goal order (quests/goal_catalogue.h): current<q>Bar,
+  // Account goals, in the account goal order (model/goals/goal_catalogue.h): current<q>Bar,
   // Reach<q>Text, <q>Counter
   std::array<UiImage*, kAccountGoalCount> accountGoalBars{};
   std::array<UiText*, kAccountGoalCount> accountGoalTexts{};
@@ -492,6 +493,7 @@ class ChestOpener final : public Component {
   void ShowTopLeagueIfReached();
 
   Services& services_;
+  std::string sceneName_;  // the scene this controller is bound to
 };
 
 // The average deck cost as the status bar shows it: two decimals rounded half away from zero,

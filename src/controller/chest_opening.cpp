@@ -15,6 +15,7 @@
 #include "model/chests/ulmerid_chest.h"
 #include "model/chests/wistrad_chest.h"
 #include "model/chests/zofran_chest.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "model/saturating.h"
 #include "platform/scene.h"

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/preference_store.h"
+#include "model/goals/goal_catalogue.h"
+#include "model/preference_store.h"
 
 namespace chestsim {
 
@@ -117,6 +118,30 @@ void ChestOpener::Progress() {
 void ChestOpener::Save() {
   PreferenceStore& store = Need(services_.store, "store");
   for (const StoredCounter* row : WriteRows()) store.SetInt(row->key, this->*row->field);
+}
+
+namespace {
+
+std::int32_t ChestOpener::*CounterField(std::string_view key) {
+  for (const StoredCounter& c : kStoredCounters) {
+    if (c.key == key) return c.field;
+  }
+  throw std::logic_error("no stored counter " + std::string(key));
+}
+
+}  // namespace
+
+const std::array<AccountGoalFields, kAccountGoalCount>& AccountGoalCounters() {
+  static const std::array<AccountGoalFields, kAccountGoalCount> fields = [] {
+    std::array<AccountGoalFields, kAccountGoalCount> out{};
+    for (std::size_t i = 0; i < out.size(); ++i) {
+      const AccountGoal& goal = kAccountGoals[i];
+      out[i].target = CounterField(goal.targetCounter);
+      out[i].progress = goal.progressCounter.empty() ? nullptr : CounterField(goal.progressCounter);
+    }
+    return out;
+  }();
+  return fields;
 }
 
 }  // namespace chestsim

@@ -22,4 +22,13 @@ extern const std::array<StoredCounter, kStoredCounterCount> kStoredCounters;
 // The keys in the order Save writes them.
 extern const std::array<std::string_view, kStoredCounterCount> kCounterWriteOrder;
 
+// The fields of an account goal's target and progress counters; progress is null unless the goal
+// counts a stored counter.
+struct AccountGoalFields {
+  std::int32_t ChestOpener::*target;
+  std::int32_t ChestOpener::*progress;
+};
+// Every account goal's fields in the account goal order, looked up once by the catalogue's keys.
+const std::array<AccountGoalFields, kAccountGoalCount>& AccountGoalCounters();
+
 }  // namespace chestsim

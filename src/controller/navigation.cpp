@@ -13,7 +13,6 @@
 #include "platform/ui_image.h"
 #include "platform/ui_panel.h"
 #include "platform/ui_text.h"
-#include "scenes/app_scenes.h"
 
 namespace chestsim {
 
@@ -203,7 +202,7 @@ void ChestOpener::RestartClicked_Yes() {
   SceneLoader& scenes = Need(services_.scenes, "scenes");
   // One unit: the host commits the deletion as one transaction after this handler.
   store.DeleteAll();
-  scenes.LoadScene(std::string(kMainScene));
+  scenes.LoadScene(sceneName_);
 }
 
 void ChestOpener::OpenReviewLink() {
@@ -227,7 +226,7 @@ void ChestOpener::ReviewClicked() {
     i.exp = SatAdd(i.exp, 250);
     i.Write();
     CurrencyShow();
-    Need(services_.scenes, "scenes").LoadScene(std::string(kMainScene));
+    Need(services_.scenes, "scenes").LoadScene(sceneName_);
   } else {
     CurrencyShow();
     OpenReviewLink();

@@ -14,7 +14,7 @@
 #include "controller/chest_opener.h"
 #include "model/cards/card_name.h"
 #include "model/cards/card_orders.h"
-#include "quests/goal_catalogue.h"
+#include "model/goals/goal_catalogue.h"
 
 namespace chestsim {
 

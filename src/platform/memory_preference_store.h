@@ -3,7 +3,7 @@
 
 #include <map>
 
-#include "platform/preference_store.h"
+#include "model/preference_store.h"
 
 namespace chestsim {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "model/preference_store.h"
+#include "model/random_generator.h"
 #include "platform/ad_service.h"
-#include "platform/preference_store.h"
-#include "platform/random_generator.h"
 #include "platform/scene_loader.h"
 #include "platform/sound_player.h"
 #include "platform/sprite_library.h"

@@ -12,7 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/preference_store.h"
+#include "model/preference_store.h"
 
 namespace chestsim {
 

@@ -1,10 +1,11 @@
 // The controller's per-frame pass: the 122 progress bars. The level is at most a few thousand
 // for any 32-bit experience, so level * 100 + 100 cannot overflow.
 #include "controller/chest_opener.h"
+#include "controller/counter_store.h"
 #include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "platform/ui_image.h"
-#include "quests/goal_catalogue.h"
 
 namespace chestsim {
 
@@ -38,15 +39,16 @@ void ChestOpener::Update() {
     SetBar(cardGoalBars[i], "card goal bar", inventory.copies[name], inventory.goals[name]);
   }
   SetBar(currentLevelBar, "currentLevelBar", rest, level * 100 + 100);
+  const auto& counters = AccountGoalCounters();
   for (const std::size_t g : kBarOrder) {
     const AccountGoal& goal = kAccountGoals[g];
     std::int32_t progress = 0;
     switch (goal.progressKind) {
-      case GoalProgress::Counter: progress = this->*goal.progress; break;
+      case GoalProgress::Counter: progress = this->*counters[g].progress; break;
       case GoalProgress::Trophies: progress = inventory.trophy; break;
       case GoalProgress::PlayerLevel: progress = level; break;
     }
-    SetBar(accountGoalBars[g], goal.barElement, progress, this->*goal.target);
+    SetBar(accountGoalBars[g], goal.barElement, progress, this->*counters[g].target);
   }
 }
 

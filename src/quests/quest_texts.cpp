@@ -3,10 +3,11 @@
 #include <fmt/format.h>
 
 #include "controller/chest_opener.h"
+#include "controller/counter_store.h"
 #include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "platform/ui_text.h"
-#include "quests/goal_catalogue.h"
 
 namespace chestsim {
 
@@ -28,10 +29,11 @@ void QuestTexts(ChestOpener& o, std::int32_t level) {
     WriteGoal(o.cardGoalTexts[i], o.cardGoalCounters[i], word, fmt::format("Get {} ", word), " times",
               inv.copies[name], inv.goals[name]);
   }
+  const auto& counters = AccountGoalCounters();
   for (std::size_t i = 0; i < kTrophyGoal; ++i) {
     const AccountGoal& goal = kAccountGoals[i];
     WriteGoal(o.accountGoalTexts[i], o.accountGoalCounters[i], goal.textElement, goal.textBefore, goal.textAfter,
-              o.*goal.progress, o.*goal.target);
+              o.*counters[i].progress, o.*counters[i].target);
   }
   // The trophy and Player Level goals: both texts first, then both counters.
   const AccountGoal& trophies = kAccountGoals[kTrophyGoal];

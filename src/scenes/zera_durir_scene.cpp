@@ -10,9 +10,9 @@
 
 #include "controller/scene_fields.h"
 #include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 #include "model/inventory/inventory.h"
 #include "platform/scene_host.h"
-#include "quests/goal_catalogue.h"
 
 namespace chestsim {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "quests/goal_catalogue.h"
+#include "model/goals/goal_catalogue.h"
 #include "support/main_scene_fixture.h"
 
 namespace chestsim {

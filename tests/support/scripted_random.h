@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/random_generator.h"
+#include "model/random_generator.h"
 
 namespace chestsim {
 

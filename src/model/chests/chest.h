@@ -18,7 +18,7 @@
 #include "model/cards/rarity.h"
 #include "model/chests/draw_range.h"
 #include "model/chests/loot.h"
-#include "platform/random_generator.h"
+#include "model/random_generator.h"
 
 namespace chestsim {
 

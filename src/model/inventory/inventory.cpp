@@ -12,8 +12,8 @@
 
 #include "model/cards/card_kinds.h"
 #include "model/cards/card_orders.h"
+#include "model/preference_store.h"
 #include "model/saturating.h"
-#include "platform/preference_store.h"
 
 namespace chestsim {
 

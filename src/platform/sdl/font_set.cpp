@@ -1,5 +1,6 @@
 #include "platform/sdl/font_set.h"
 
+#include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>

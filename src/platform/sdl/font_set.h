@@ -1,11 +1,11 @@
 // FontSet: the app's typeface (found through fontconfig), opened once per pixel size.
 #pragma once
 
-#include <SDL_ttf.h>
-
 #include <map>
 #include <string>
 #include <utility>
+
+typedef struct _TTF_Font TTF_Font;
 
 namespace chestsim {
 

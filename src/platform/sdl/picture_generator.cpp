@@ -1,5 +1,8 @@
 #include "platform/sdl/picture_generator.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <array>
 #include <cmath>
 #include <cstdint>

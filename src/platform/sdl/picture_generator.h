@@ -2,12 +2,12 @@
 // (the app ships no art; a PNG under the assets directory replaces a generated picture).
 #pragma once
 
-#include <SDL.h>
-
 #include <string>
 #include <string_view>
 
 #include "platform/sdl/font_set.h"
+
+struct SDL_Surface;
 
 namespace chestsim {
 

@@ -1,5 +1,8 @@
 #include "platform/sdl/pixel_canvas.h"
 
+#include <SDL.h>
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 #include <numbers>

@@ -2,13 +2,13 @@
 // gradients and text), working on a straight-alpha ARGB buffer.
 #pragma once
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <cstdint>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+struct SDL_Surface;
+typedef struct _TTF_Font TTF_Font;
 
 namespace chestsim {
 

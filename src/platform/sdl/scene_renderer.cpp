@@ -1,6 +1,8 @@
 #include "platform/sdl/scene_renderer.h"
 
+#include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>

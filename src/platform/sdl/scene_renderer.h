@@ -2,8 +2,6 @@
 // 540 x 960 portrait canvas scaled to fit, letterboxed), plus the advert overlays.
 #pragma once
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -12,6 +10,12 @@
 #include "platform/sdl/font_set.h"
 #include "platform/sdl/picture_generator.h"
 #include "platform/sprite.h"
+
+struct SDL_FPoint;
+struct SDL_FRect;
+struct SDL_Rect;
+struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace chestsim {
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/sound_synth.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -203,7 +205,7 @@ void SdlSoundPlayer::PlayOneShot(const SoundClip& clip) {
   SDL_UnlockAudioDevice(device_);
 }
 
-void SdlSoundPlayer::Callback(void* self, Uint8* stream, int len) {
+void SdlSoundPlayer::Callback(void* self, std::uint8_t* stream, int len) {
   static_cast<SdlSoundPlayer*>(self)->Mix(reinterpret_cast<float*>(stream), len / static_cast<int>(sizeof(float)));
 }
 

@@ -2,8 +2,7 @@
 // noise at start-up of its first play; SdlSoundPlayer mixes any number of them at once.
 #pragma once
 
-#include <SDL.h>
-
+#include <cstdint>
 #include <map>
 #include <mutex>
 #include <string>
@@ -35,10 +34,10 @@ class SdlSoundPlayer final : public SoundPlayer {
     const std::vector<float>* samples;
     std::size_t pos;
   };
-  static void Callback(void* self, Uint8* stream, int len);
+  static void Callback(void* self, std::uint8_t* stream, int len);
   void Mix(float* out, int frames);
 
-  SDL_AudioDeviceID device_ = 0;
+  std::uint32_t device_ = 0;  // the SDL audio device, 0 for none
   int rate_ = 44100;
   bool ownsAudio_ = false;
   std::map<std::string, std::vector<float>, std::less<>> clips_;

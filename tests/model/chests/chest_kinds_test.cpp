@@ -11,7 +11,7 @@
 
 #include "model/cards/card_name.h"
 #include "model/chests/chest_fixtures.h"
-#include "platform/random_generator.h"
+#include "model/random_generator.h"
 #include "support/scripted_random.h"
 
 namespace chestsim {

@@ -1,5 +1,6 @@
 #include "platform/sdl/picture_generator.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>

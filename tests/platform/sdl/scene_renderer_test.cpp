@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <SDL_image.h>
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 #include "platform/sdl/sound_synth.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -1,11 +1,11 @@
-// The desktop window: runs the app in a resizable SDL window, or runs driver commands against
-// it (`chestsim --script FILE`).
+// The app in its window: runs the app in the desktop window (platform/sdl/window_shell.h), or runs
+// driver commands against it (`chestsim --script FILE`).
 #pragma once
 
 #include <optional>
 #include <string>
 
-#include "scenes/app_runtime.h"
+#include "app/app_runtime.h"
 
 namespace chestsim {
 

@@ -1,4 +1,4 @@
-#include "platform/headless/driver.h"
+#include "app/driver.h"
 
 #include <charconv>
 #include <cmath>
@@ -139,6 +139,7 @@ bool Driver::DoExtra(std::string_view, const std::vector<std::string_view>&, std
 
 void Driver::Restart() {
   runtime_.reset();  // ends the app, committing the store
+  ++starts_;
   runtime_ = std::make_unique<AppRuntime>(options_);
 }
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "driver/temp_dir.h"
-#include "platform/headless/driver.h"
+#include "app/driver.h"
+#include "app/temp_dir.h"
 
 namespace chestsim {
 namespace {

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "scenes/app_runtime.h"
+#include "app/app_runtime.h"
 
 namespace chestsim {
 
@@ -31,6 +31,8 @@ class Driver {
 
   // The running app; throws std::runtime_error when a restart failed to start it.
   [[nodiscard]] AppRuntime& Runtime();
+  // How many runtimes have been started: one, plus one per restart.
+  [[nodiscard]] int Starts() const noexcept { return starts_; }
 
  protected:
   // Taps an element; the default calls the scene host's Tap. Returns false with `error` set
@@ -48,6 +50,7 @@ class Driver {
 
   AppOptions options_;
   std::unique_ptr<AppRuntime> runtime_;
+  int starts_ = 1;
   bool quit_ = false;
 };
 

@@ -1,4 +1,4 @@
-#include "platform/headless/driver.h"
+#include "app/driver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/temp_dir.h"
+#include "app/temp_dir.h"
 
 namespace chestsim {
 namespace {

@@ -1,4 +1,4 @@
-#include "scenes/app_runtime.h"
+#include "app/app_runtime.h"
 
 #include <utility>
 

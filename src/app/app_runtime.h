@@ -13,8 +13,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/preference_store.h"
-#include "platform/random_generator.h"
+#include "model/preference_store.h"
+#include "model/random_generator.h"
 #include "platform/scene_host.h"
 #include "platform/services.h"
 #include "platform/simulated_ad_service.h"

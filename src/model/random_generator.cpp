@@ -1,4 +1,4 @@
-#include "platform/random_generator.h"
+#include "model/random_generator.h"
 
 #include <chrono>
 

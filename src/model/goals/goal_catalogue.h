@@ -7,16 +7,17 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
-#include "controller/chest_opener.h"
-
 namespace chestsim {
+
+inline constexpr std::size_t kAccountGoalCount = 18;
 
 // Where an account goal's progress comes from.
 enum class GoalProgress {
-  Counter,      // a stored controller integer
+  Counter,      // a stored controller counter
   Trophies,     // the inventory's trophies
   PlayerLevel,  // the Player Level from the experience
 };
@@ -27,13 +28,13 @@ struct AccountGoal {
   std::string_view barElement;
   std::string_view textBefore;  // the goal text is textBefore + target + textAfter
   std::string_view textAfter;
-  std::int32_t ChestOpener::*target;
-  std::int32_t ChestOpener::*progress;  // null unless progressKind is Counter
+  std::string_view targetCounter;    // the stored counter that holds the target, by its key
+  std::string_view progressCounter;  // the same for the progress; empty unless progressKind is Counter
   GoalProgress progressKind;
 };
 
 // The account goals in the order the goal texts are written: shop, upgrade, advert, any chest,
-// the twelve chest kinds, trophies, Player Level. ChestOpener's account arrays use this order.
+// the twelve chest kinds, trophies, Player Level. The controller's account arrays use this order.
 extern const std::array<AccountGoal, kAccountGoalCount> kAccountGoals;
 inline constexpr std::size_t kTrophyGoal = 16;
 inline constexpr std::size_t kLevelGoal = 17;

@@ -1,0 +1,100 @@
+// WindowShell: the desktop window, its renderer and the pointer input, drawing one scene host at
+// a time. A pointer tap on a button goes to the host's Tap; a shown interstitial or rewarded
+// video covers the scene until its close button (or Escape) closes it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/scene_host.h"
+#include "platform/sdl/hit_test.h"
+#include "platform/sdl/scene_renderer.h"
+
+union SDL_Event;
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_FPoint;
+
+namespace chestsim {
+
+class FontSet;
+class SimulatedAdService;
+
+// A point in window coordinates.
+struct WindowPoint {
+  int x = 0;
+  int y = 0;
+};
+
+class WindowShell {
+ public:
+  // Null, with the reason in `why`, when no window can be opened.
+  static std::unique_ptr<WindowShell> Open(std::string& why);
+  ~WindowShell();
+  WindowShell(const WindowShell&) = delete;
+  WindowShell& operator=(const WindowShell&) = delete;
+
+  // Draws and feeds this host from now on; the ad service's log raises the advert overlay.
+  void Attach(SceneHost& host, const SimulatedAdService& ads);
+  // Waits up to `timeoutMs` for an event (not at all for 0), then handles every queued event.
+  void Pump(int timeoutMs);
+  void DrainEvents() { Pump(0); }
+  // Redraws when anything visible changed (or always, when forced).
+  void Draw(bool force = false);
+  [[nodiscard]] bool QuitRequested() const noexcept { return quit_; }
+  // Seconds since start-up of the last pointer input.
+  [[nodiscard]] double LastInput() const noexcept { return lastInput_; }
+  // Milliseconds since the window system started.
+  [[nodiscard]] static std::uint64_t Ticks() noexcept;
+
+  // A left click at a canvas point, sent through the window's event queue.
+  void ClickCanvas(float x, float y);
+  // The window-relative point (in window coordinates) of a canvas point.
+  [[nodiscard]] WindowPoint ToWindow(float x, float y) const;
+  // Saves a fresh frame of the canvas as a PNG file; false with `error` set when it cannot.
+  bool Screenshot(const std::string& file, std::string& error);
+
+  // The last tap a pointer made on a button, by element name; cleared by TakeTap.
+  struct TapRecord {
+    std::string name;
+    TapResult result = TapResult::Refused;
+  };
+  std::optional<TapRecord> TakeTap() {
+    auto t = std::move(lastTap_);
+    lastTap_.reset();
+    return t;
+  }
+  [[nodiscard]] bool AdOverlayUp() const noexcept { return adOverlay_; }
+  void CloseAdOverlay() noexcept { adOverlay_ = false; }
+
+ private:
+  WindowShell() = default;
+  static std::unique_ptr<WindowShell> OpenWindow(std::string& why);
+  void Handle(const SDL_Event& event);
+  // Follows the ad service's log: a shown interstitial or video raises the overlay.
+  void WatchAds();
+  [[nodiscard]] SDL_FPoint CanvasPoint(int windowX, int windowY) const;
+  void UpdateOutputSize();
+  [[nodiscard]] AdView Ads() const;
+  [[nodiscard]] Scene* CurrentScene() const;
+
+  SDL_Window* window_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<FontSet> fonts_;
+  std::unique_ptr<SceneRenderer> painter_;
+  SceneHost* host_ = nullptr;
+  const SimulatedAdService* ads_ = nullptr;
+  std::size_t logSeen_ = 0;
+  PointerGesture gesture_;
+  const Scene* gestureScene_ = nullptr;
+  std::optional<TapRecord> lastTap_;
+  bool adOverlay_ = false;
+  bool quit_ = false;
+  bool forceDraw_ = true;
+  std::uint64_t drawn_ = 0;
+  double lastInput_ = 0;
+};
+
+}  // namespace chestsim
