@@ -40,23 +40,31 @@ void AdManager::ResetRun() noexcept {
 void AdManager::Start() {
   SetInstance(this);
   host_.MakePersistent(*this);
+  AdService& ads = Ads();
+  ads.Initialize(bannerId_, videoId_);
+  ads.LoadInterstitial();
+}
+
+AdService& AdManager::Ads() const {
   AdService* ads = host_.GetServices().ads;
   if (ads == nullptr) throw std::runtime_error("no ad service");
-  ads->Initialize(bannerId_, videoId_);
-  ads->LoadInterstitial();
+  return *ads;
+}
+
+void AdManager::ShowBanner() {
+  Ads().ShowBanner(BannerSize::Smart, BannerPosition::BottomCenter, kBannerMargin, kBannerName);
 }
 
 void AdManager::ShowVideo() {
-  AdService* ads = host_.GetServices().ads;
-  if (ads == nullptr) throw std::runtime_error("no ad service");
-  if (ads->InterstitialReady()) {
-    ads->ShowInterstitial();
+  AdService& ads = Ads();
+  if (ads.InterstitialReady()) {
+    ads.ShowInterstitial();
     return;
   }
   gCount = SatAdd(gCount, 1);
   if (gCount < kRequestsPerForcedShow) return;
-  ads->LoadInterstitial();
-  ads->ShowInterstitial();
+  ads.LoadInterstitial();
+  ads.ShowInterstitial();
   gCount = 0;
 }
 

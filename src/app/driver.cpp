@@ -1,13 +1,12 @@
 #include "app/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/headless/headless_sound_player.h"
 #include "platform/headless/headless_url_opener.h"
@@ -16,7 +15,7 @@ namespace chestsim {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = Driver::Json;
 
 constexpr int kMaxFrames = 1'000'000;
 constexpr double kMaxWaitSeconds = 3600;
@@ -58,16 +57,6 @@ bool ParseNumber(std::string_view text, T& out) {
   return ec == std::errc() && ptr == last;
 }
 
-// A float as the shortest decimal that reads back as the same float (not its double widening).
-Json FloatJson(float f) {
-  if (!std::isfinite(f)) return nullptr;
-  char buf[32];
-  const auto res = std::to_chars(buf, buf + sizeof buf, f);
-  double d = 0;
-  std::from_chars(buf, res.ptr, d);
-  return d;
-}
-
 const char* KindName(ElementKind kind) {
   switch (kind) {
     case ElementKind::Image: return "image";
@@ -86,7 +75,7 @@ Json ElementJson(const UiElement& e) {
   j["button"] = e.HasButton();
   if (const auto* image = dynamic_cast<const UiImage*>(&e)) {
     j["picture"] = image->GetSprite() != nullptr ? Json(image->GetSprite()->Path()) : Json(nullptr);
-    j["scale"] = FloatJson(image->ScaleX());
+    j["scale"] = Driver::FloatJson(image->ScaleX());
   } else if (const auto* text = dynamic_cast<const UiText*>(&e)) {
     j["text"] = text->Text();
   }
@@ -100,11 +89,90 @@ Json Fail(std::string_view message) {
   return j;
 }
 
-std::string Dump(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+std::string Text(const Json& j) { return j.dump(-1, ' ', false, Json::error_handler_t::replace); }
+
+Json SceneName(const Scene* scene) { return scene != nullptr ? Json(scene->Name()) : Json(nullptr); }
 
 }  // namespace
 
-Driver::Driver(AppOptions options) : options_(std::move(options)), runtime_(std::make_unique<AppRuntime>(options_)) {}
+Json Driver::FloatJson(float f) {
+  if (!std::isfinite(f)) return nullptr;
+  char buf[32];
+  const auto res = std::to_chars(buf, buf + sizeof buf, f);
+  double d = 0;
+  std::from_chars(buf, res.ptr, d);
+  return d;
+}
+
+void Driver::Call::Usage(std::string_view text) const {
+  throw UsageError("usage: " + std::string(text.empty() ? usage : text));
+}
+
+void Driver::Call::NoArgs() const {
+  if (!args.empty()) Usage();
+}
+
+Driver::Driver(AppOptions options) : options_(std::move(options)), runtime_(std::make_unique<AppRuntime>(options_)) {
+  commands_ = {
+      {"quit", "quit", [this](Call& c) { c.NoArgs(); quit_ = true; }},
+      {"restart", "restart", [this](Call& c) { c.NoArgs(); Restart(); }},
+      {"tap", "tap NAME",
+       [this](Call& c) {
+         if (c.args.size() != 1) c.Usage();
+         std::string error;
+         bool failed = false;
+         if (!DoTap(c.args[0], error, failed)) throw std::runtime_error(error);
+         if (failed) c.answer["failed"] = true;
+       }},
+      {"frame", "frame [N], N from 0 to 1000000",
+       [this](Call& c) {
+         int n = 1;
+         if (c.args.size() > 1 || (c.args.size() == 1 && (!ParseNumber(c.args[0], n) || n < 0 || n > kMaxFrames))) c.Usage();
+         for (int i = 0; i < n; ++i) DoFrame();
+         c.answer["frames"] = n;
+       }},
+      {"wait", "wait SECONDS, from 0 to 3600",
+       [this](Call& c) {
+         double seconds = 0;
+         if (c.args.size() != 1 || !ParseNumber(c.args[0], seconds) || !std::isfinite(seconds) || seconds < 0 ||
+             seconds > kMaxWaitSeconds) {
+           c.Usage();
+         }
+         const double start = Runtime().Host().Time();
+         int frames = 0;
+         // Same slack as the host's routine waits: 60 frames make one second.
+         while (Runtime().Host().Time() - start + 1e-5 < seconds) {
+           DoFrame();
+           ++frames;
+         }
+         c.answer["frames"] = frames;
+       }},
+      {"get", "get NAME...", [this](Call& c) { Get(c); }},
+      {"dump", "dump", [this](Call& c) { Dump(c); }},
+      {"scene", "scene",
+       [this](Call& c) {
+         c.NoArgs();
+         c.answer["scene"] = SceneName(Runtime().Host().Current());
+       }},
+      {"sounds", "sounds",
+       [this](Call& c) {
+         c.NoArgs();
+         auto* player = dynamic_cast<HeadlessSoundPlayer*>(&Runtime().Sound());
+         if (player == nullptr) throw std::runtime_error("this backend does not record sounds");
+         c.answer["sounds"] = player->TakePlayed();
+       }},
+      {"urls", "urls",
+       [this](Call& c) {
+         c.NoArgs();
+         auto* opener = dynamic_cast<HeadlessUrlOpener*>(&Runtime().Urls());
+         if (opener == nullptr) throw std::runtime_error("this backend does not record links");
+         c.answer["urls"] = opener->Opened();
+       }},
+      {"store", "store [KEY...]", [this](Call& c) { Store(c); }},
+      {"ads", "ads interstitial ready|never, ads rewarded ready|never|early-close, ads log", [this](Call& c) { Ads(c); }},
+      {"pref", "pref KEY int|float|string VALUE", [this](Call& c) { Pref(c); }},
+  };
+}
 
 Driver::~Driver() = default;
 
@@ -113,17 +181,26 @@ AppRuntime& Driver::Runtime() {
   return *runtime_;
 }
 
+void Driver::AddCommand(Command command) { commands_.push_back(std::move(command)); }
+
 std::string Driver::Execute(std::string_view line) {
   std::string_view rest = Trim(line);
   if (rest.empty() || rest.front() == '#') return {};
   const std::string_view verb = NextWord(rest);
-  const std::string_view tail = rest;
   std::vector<std::string_view> args;
   for (std::string_view scan = rest; !Trim(scan).empty();) args.push_back(NextWord(scan));
   try {
-    return Run(verb, args, tail);
+    for (const Command& command : commands_) {
+      if (command.verb != verb) continue;
+      Json answer;
+      answer["ok"] = true;
+      Call call{command.usage, std::move(args), rest, answer};
+      command.handler(call);
+      return Text(answer);
+    }
+    return Text(Fail("unknown command " + std::string(verb)));
   } catch (const std::exception& e) {
-    return Dump(Fail(e.what()));
+    return Text(Fail(e.what()));
   }
 }
 
@@ -135,146 +212,95 @@ bool Driver::DoTap(std::string_view name, std::string& error, bool& failed) {
 
 void Driver::DoFrame() { Runtime().Frame(); }
 
-bool Driver::DoExtra(std::string_view, const std::vector<std::string_view>&, std::string&) { return false; }
-
 void Driver::Restart() {
   runtime_.reset();  // ends the app, committing the store
   ++starts_;
   runtime_ = std::make_unique<AppRuntime>(options_);
 }
 
-std::string Driver::Run(std::string_view verb, const std::vector<std::string_view>& args, std::string_view rest) {
-  Json answer;
-  answer["ok"] = true;
-  const auto usage = [&](std::string_view text) { throw UsageError("usage: " + std::string(text)); };
-
-  if (verb == "quit") {
-    if (!args.empty()) usage("quit");
-    quit_ = true;
-  } else if (verb == "restart") {
-    if (!args.empty()) usage("restart");
-    Restart();
-  } else if (verb == "tap") {
-    if (args.size() != 1) usage("tap NAME");
-    std::string error;
-    bool failed = false;
-    if (!DoTap(args[0], error, failed)) return Dump(Fail(error));
-    if (failed) answer["failed"] = true;
-  } else if (verb == "frame") {
-    int n = 1;
-    if (args.size() > 1 || (args.size() == 1 && (!ParseNumber(args[0], n) || n < 0 || n > kMaxFrames))) {
-      usage("frame [N], N from 0 to 1000000");
-    }
-    for (int i = 0; i < n; ++i) DoFrame();
-    answer["frames"] = n;
-  } else if (verb == "wait") {
-    double seconds = 0;
-    if (args.size() != 1 || !ParseNumber(args[0], seconds) || !std::isfinite(seconds) || seconds < 0 ||
-        seconds > kMaxWaitSeconds) {
-      usage("wait SECONDS, from 0 to 3600");
-    }
-    const double start = Runtime().Host().Time();
-    int frames = 0;
-    // Same slack as the host's routine waits: 60 frames make one second.
-    while (Runtime().Host().Time() - start + 1e-5 < seconds) {
-      DoFrame();
-      ++frames;
-    }
-    answer["frames"] = frames;
-  } else if (verb == "get") {
-    if (args.empty()) usage("get NAME...");
-    Scene* scene = Runtime().Host().Current();
-    Json elements = Json::array();
-    for (std::string_view name : args) {
-      const UiElement* e = scene != nullptr ? scene->Find(name) : nullptr;
-      if (e == nullptr) return Dump(Fail("no element " + std::string(name)));
-      elements.push_back(ElementJson(*e));
-    }
-    answer["elements"] = std::move(elements);
-  } else if (verb == "dump") {
-    if (!args.empty()) usage("dump");
-    Scene* scene = Runtime().Host().Current();
-    Json elements = Json::array();
-    if (scene != nullptr) {
-      for (const auto& e : scene->Elements()) elements.push_back(ElementJson(*e));
-    }
-    answer["scene"] = scene != nullptr ? Json(scene->Name()) : Json(nullptr);
-    answer["elements"] = std::move(elements);
-  } else if (verb == "scene") {
-    if (!args.empty()) usage("scene");
-    Scene* scene = Runtime().Host().Current();
-    answer["scene"] = scene != nullptr ? Json(scene->Name()) : Json(nullptr);
-  } else if (verb == "sounds") {
-    if (!args.empty()) usage("sounds");
-    auto* player = dynamic_cast<HeadlessSoundPlayer*>(&Runtime().Sound());
-    if (player == nullptr) return Dump(Fail("this backend does not record sounds"));
-    answer["sounds"] = player->TakePlayed();
-  } else if (verb == "urls") {
-    if (!args.empty()) usage("urls");
-    auto* opener = dynamic_cast<HeadlessUrlOpener*>(&Runtime().Urls());
-    if (opener == nullptr) return Dump(Fail("this backend does not record links"));
-    answer["urls"] = opener->Opened();
-  } else if (verb == "store") {
-    if (!args.empty()) usage("store");
-    Json entries = Json::array();
-    for (const auto& [key, value] : Runtime().Store().Entries()) {
-      Json entry;
-      entry["key"] = key;
-      if (const auto* i = std::get_if<std::int32_t>(&value)) {
-        entry["type"] = "int";
-        entry["value"] = *i;
-      } else if (const auto* f = std::get_if<float>(&value)) {
-        entry["type"] = "float";
-        entry["value"] = FloatJson(*f);
-      } else {
-        entry["type"] = "string";
-        entry["value"] = std::get<std::string>(value);
-      }
-      entries.push_back(std::move(entry));
-    }
-    answer["store"] = std::move(entries);
-  } else if (verb == "ads") {
-    SimulatedAdService& ads = Runtime().Ads();
-    using Mode = SimulatedAdService::Mode;
-    if (args.size() == 1 && args[0] == "log") {
-      answer["log"] = ads.TakeLog();
-    } else if (args.size() == 2 && args[0] == "interstitial" && (args[1] == "ready" || args[1] == "never")) {
-      ads.SetInterstitialMode(args[1] == "ready" ? Mode::Ready : Mode::Never);
-    } else if (args.size() == 2 && args[0] == "rewarded" &&
-               (args[1] == "ready" || args[1] == "never" || args[1] == "early-close")) {
-      ads.SetRewardedMode(args[1] == "ready" ? Mode::Ready : args[1] == "never" ? Mode::Never : Mode::EarlyClose);
-    } else {
-      usage("ads interstitial ready|never, ads rewarded ready|never|early-close, ads log");
-    }
-  } else if (verb == "pref") {
-    std::string_view tail = rest;
-    const std::string_view key = NextWord(tail);
-    const std::string_view type = NextWord(tail);
-    const std::string_view value = tail;  // the rest of the line; may hold blanks
-    PreferenceStore& store = Runtime().Store();
-    if (key.empty()) usage("pref KEY int|float|string VALUE");
-    if (type == "int") {
-      std::int32_t i = 0;
-      if (!ParseNumber(value, i)) usage("pref KEY int VALUE, VALUE a 32-bit integer");
-      store.SetInt(key, i);
-    } else if (type == "float") {
-      float f = 0;
-      if (!ParseNumber(value, f) || !std::isfinite(f)) usage("pref KEY float VALUE, VALUE a finite number");
-      store.SetFloat(key, f);
-    } else if (type == "string") {
-      store.SetString(key, value);
-    } else {
-      usage("pref KEY int|float|string VALUE");
-    }
-    store.Commit();
-  } else {
-    std::string fields;
-    if (!DoExtra(verb, args, fields)) return Dump(Fail("unknown command " + std::string(verb)));
-    std::string text = Dump(answer);
-    if (!fields.empty()) text.insert(text.size() - 1, "," + fields);
-    return text;
+void Driver::Get(Call& c) {
+  if (c.args.empty()) c.Usage();
+  Scene* scene = Runtime().Host().Current();
+  Json elements = Json::array();
+  for (std::string_view name : c.args) {
+    const UiElement* e = scene != nullptr ? scene->Find(name) : nullptr;
+    if (e == nullptr) throw std::runtime_error("no element " + std::string(name));
+    elements.push_back(ElementJson(*e));
   }
-  return Dump(answer);
+  c.answer["elements"] = std::move(elements);
+}
+
+void Driver::Dump(Call& c) {
+  c.NoArgs();
+  Scene* scene = Runtime().Host().Current();
+  Json elements = Json::array();
+  if (scene != nullptr) {
+    for (const auto& e : scene->Elements()) elements.push_back(ElementJson(*e));
+  }
+  c.answer["scene"] = SceneName(scene);
+  c.answer["elements"] = std::move(elements);
+}
+
+void Driver::Store(Call& c) {
+  const auto named = [&c](const std::string& key) {
+    return c.args.empty() || std::find(c.args.begin(), c.args.end(), key) != c.args.end();
+  };
+  Json entries = Json::array();
+  for (const auto& [key, value] : Runtime().Store().Entries()) {
+    if (!named(key)) continue;
+    Json entry;
+    entry["key"] = key;
+    if (const auto* i = std::get_if<std::int32_t>(&value)) {
+      entry["type"] = "int";
+      entry["value"] = *i;
+    } else if (const auto* f = std::get_if<float>(&value)) {
+      entry["type"] = "float";
+      entry["value"] = FloatJson(*f);
+    } else {
+      entry["type"] = "string";
+      entry["value"] = std::get<std::string>(value);
+    }
+    entries.push_back(std::move(entry));
+  }
+  c.answer["store"] = std::move(entries);
+}
+
+void Driver::Ads(Call& c) {
+  SimulatedAdService& ads = Runtime().Ads();
+  using Mode = SimulatedAdService::Mode;
+  const auto& a = c.args;
+  if (a.size() == 1 && a[0] == "log") {
+    c.answer["log"] = ads.TakeLog();
+  } else if (a.size() == 2 && a[0] == "interstitial" && (a[1] == "ready" || a[1] == "never")) {
+    ads.SetInterstitialMode(a[1] == "ready" ? Mode::Ready : Mode::Never);
+  } else if (a.size() == 2 && a[0] == "rewarded" && (a[1] == "ready" || a[1] == "never" || a[1] == "early-close")) {
+    ads.SetRewardedMode(a[1] == "ready" ? Mode::Ready : a[1] == "never" ? Mode::Never : Mode::EarlyClose);
+  } else {
+    c.Usage();
+  }
+}
+
+void Driver::Pref(Call& c) {
+  std::string_view tail = c.rest;
+  const std::string_view key = NextWord(tail);
+  const std::string_view type = NextWord(tail);
+  const std::string_view value = tail;  // the rest of the line; may hold blanks
+  PreferenceStore& store = Runtime().Store();
+  if (key.empty()) c.Usage();
+  if (type == "int") {
+    std::int32_t i = 0;
+    if (!ParseNumber(value, i)) c.Usage("pref KEY int VALUE, VALUE a 32-bit integer");
+    store.SetInt(key, i);
+  } else if (type == "float") {
+    float f = 0;
+    if (!ParseNumber(value, f) || !std::isfinite(f)) c.Usage("pref KEY float VALUE, VALUE a finite number");
+    store.SetFloat(key, f);
+  } else if (type == "string") {
+    store.SetString(key, value);
+  } else {
+    c.Usage();
+  }
+  store.Commit();
 }
 
 }  // namespace chestsim

@@ -3,7 +3,7 @@
 // Implements: one command per line, answered by one JSON object on one line; runs the app's
 // scenes in an AppRuntime with the headless backend. Cannot: draw, play audio or open links;
 // taps go straight to the element's handler. The window backend derives from it to turn a
-// tap into a pointer event, to draw each frame and to add commands of its own.
+// tap into a pointer event, to draw each frame and to add commands of its own to the table.
 #pragma once
 
 #include <functional>
@@ -12,12 +12,35 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/app_runtime.h"
 
 namespace chestsim {
 
 class Driver {
  public:
+  using Json = nlohmann::ordered_json;
+
+  // One command being run: its arguments and the answer its handler fills in after "ok":true.
+  struct Call {
+    std::string_view usage;                // the command's usage, for Usage()
+    std::vector<std::string_view> args;    // the words after the verb
+    std::string_view rest;                 // the line after the verb, blanks kept
+    Json& answer;
+
+    // Throws the usage error "usage: TEXT", the command's own usage when `text` is empty.
+    [[noreturn]] void Usage(std::string_view text = {}) const;
+    // A usage error unless the command got no arguments.
+    void NoArgs() const;
+  };
+  // A row of the command table. A handler fails by throwing; the exception's text is the error.
+  struct Command {
+    std::string_view verb;
+    std::string_view usage;  // what a usage error says after "usage: "
+    std::function<void(Call&)> handler;
+  };
+
   explicit Driver(AppOptions options);
   virtual ~Driver();
   Driver(const Driver&) = delete;
@@ -34,22 +57,30 @@ class Driver {
   // How many runtimes have been started: one, plus one per restart.
   [[nodiscard]] int Starts() const noexcept { return starts_; }
 
+  // A float as the shortest decimal that reads back as the same float (not its double
+  // widening); null when it is not finite.
+  static Json FloatJson(float f);
+
  protected:
   // Taps an element; the default calls the scene host's Tap. Returns false with `error` set
   // when the tap is refused; sets `failed` when the handler ended by a failure.
   virtual bool DoTap(std::string_view name, std::string& error, bool& failed);
   // Runs one frame; the default runs the runtime's frame.
   virtual void DoFrame();
-  // Commands of a derived backend: return true when `verb` was handled, writing its answer
-  // fields as JSON text into `fields` (e.g. "\"file\":\"a.png\""), or throwing on failure.
-  virtual bool DoExtra(std::string_view verb, const std::vector<std::string_view>& args, std::string& fields);
+  // Adds a row to the command table (a backend's own commands).
+  void AddCommand(Command command);
 
  private:
-  std::string Run(std::string_view verb, const std::vector<std::string_view>& args, std::string_view rest);
   void Restart();
+  void Get(Call& call);
+  void Dump(Call& call);
+  void Store(Call& call);
+  void Ads(Call& call);
+  void Pref(Call& call);
 
   AppOptions options_;
   std::unique_ptr<AppRuntime> runtime_;
+  std::vector<Command> commands_;
   int starts_ = 1;
   bool quit_ = false;
 };

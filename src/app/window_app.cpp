@@ -28,23 +28,6 @@ namespace {
 constexpr double kActiveSeconds = 1.0;      // full frame rate this long after any input
 constexpr std::uint64_t kIdleFrameMs = 100;  // frames while idle: routines and ads still advance
 
-std::string JsonString(std::string_view s) {
-  std::string out = "\"";
-  for (const char c : s) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (static_cast<unsigned char>(c) < 0x20) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(c)));
-      out += buf;
-    } else {
-      out += c;
-    }
-  }
-  return out + "\"";
-}
-
 AppOptions WithWindowServices(AppOptions options) {
   if (options.artDir.empty()) options.artDir = CHESTSIM_ASSETS_DIR;
   options.makeSound = [] { return std::make_unique<SdlSoundPlayer>(); };
@@ -60,6 +43,7 @@ class WindowDriver final : public Driver {
  public:
   WindowDriver(AppOptions options, WindowShell& shell) : Driver(WithWindowServices(std::move(options))), shell_(shell) {
     Follow();
+    AddWindowCommands();
   }
 
  protected:
@@ -103,66 +87,66 @@ class WindowDriver final : public Driver {
     shell_.Draw();
   }
 
-  bool DoExtra(std::string_view verb, const std::vector<std::string_view>& args, std::string& fields) override {
-    Follow();
-    if (verb == "screenshot") {
-      if (args.size() != 1) throw std::runtime_error("usage: screenshot FILE.png");
-      std::string error;
-      if (!shell_.Screenshot(std::string(args[0]), error)) throw std::runtime_error(error);
-      fields = "\"file\":" + JsonString(args[0]);
-      return true;
-    }
-    if (verb == "locate") {
-      if (args.size() != 1) throw std::runtime_error("usage: locate NAME|@close");
-      if (args[0] == "@close") {
-        // The close button of a shown advert.
-        if (!shell_.AdOverlayUp()) throw std::runtime_error("no advert is shown");
-        const Rect r = kInterstitialCloseRect;
-        const WindowPoint p = shell_.ToWindow(r.x + r.w / 2, r.y + r.h / 2);
-        fields = "\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y);
-        return true;
-      }
-      Scene* scene = Runtime().Host().Current();
-      const UiElement* element = scene != nullptr ? scene->Find(args[0]) : nullptr;
-      if (element == nullptr) throw std::runtime_error("no element " + std::string(args[0]));
-      const Rect r = Scene::AbsoluteRect(*element);
-      const WindowPoint p = shell_.ToWindow(r.x + r.w / 2, r.y + r.h / 2);
-      fields = "\"x\":" + std::to_string(p.x) + ",\"y\":" + std::to_string(p.y);
-      return true;
-    }
-    if (verb == "pause") {
-      // Real time with the window live: pointer events are handled, frames run, nothing else.
-      const double seconds = args.size() == 1 ? std::strtod(std::string(args[0]).c_str(), nullptr) : 0;
-      if (!(seconds > 0 && seconds <= 600)) throw std::runtime_error("usage: pause SECONDS, up to 600");
-      const std::uint64_t end = WindowShell::Ticks() + static_cast<std::uint64_t>(seconds * 1000);
-      while (!shell_.QuitRequested() && WindowShell::Ticks() < end) {
-        shell_.Pump(16);
-        Driver::DoFrame();
-        shell_.Draw();
-      }
-      fields = std::string("\"advert\":") + (shell_.AdOverlayUp() ? "true" : "false");
-      return true;
-    }
-    if (verb == "waittap") {
-      double seconds = 0;
-      if (args.size() != 1 || (seconds = std::strtod(std::string(args[0]).c_str(), nullptr)) <= 0 || seconds > 600) {
-        throw std::runtime_error("usage: waittap SECONDS, up to 600");
-      }
-      shell_.TakeTap();
-      const std::uint64_t end = WindowShell::Ticks() + static_cast<std::uint64_t>(seconds * 1000);
-      std::optional<WindowShell::TapRecord> tap;
-      while (!tap.has_value() && !shell_.QuitRequested() && WindowShell::Ticks() < end) {
-        shell_.Pump(16);
-        tap = shell_.TakeTap();
-        Driver::DoFrame();
-        shell_.Draw();
-      }
-      if (!tap.has_value()) throw std::runtime_error("no tap within " + std::string(args[0]) + " seconds");
-      fields = "\"tapped\":" + JsonString(tap->name);
-      if (tap->result == TapResult::Failed) fields += ",\"failed\":true";
-      return true;
-    }
-    return false;
+  // The window's own commands, added to the driver's table.
+  void AddWindowCommands() {
+    AddCommand({"screenshot", "screenshot FILE.png", [this](Call& c) {
+                  Follow();
+                  if (c.args.size() != 1) c.Usage();
+                  std::string error;
+                  if (!shell_.Screenshot(std::string(c.args[0]), error)) throw std::runtime_error(error);
+                  c.answer["file"] = c.args[0];
+                }});
+    AddCommand({"locate", "locate NAME|@close", [this](Call& c) {
+                  Follow();
+                  if (c.args.size() != 1) c.Usage();
+                  Rect r{};
+                  if (c.args[0] == "@close") {
+                    // The close button of a shown advert.
+                    if (!shell_.AdOverlayUp()) throw std::runtime_error("no advert is shown");
+                    r = kInterstitialCloseRect;
+                  } else {
+                    Scene* scene = Runtime().Host().Current();
+                    const UiElement* element = scene != nullptr ? scene->Find(c.args[0]) : nullptr;
+                    if (element == nullptr) throw std::runtime_error("no element " + std::string(c.args[0]));
+                    r = Scene::AbsoluteRect(*element);
+                  }
+                  const WindowPoint p = shell_.ToWindow(r.x + r.w / 2, r.y + r.h / 2);
+                  c.answer["x"] = p.x;
+                  c.answer["y"] = p.y;
+                }});
+    AddCommand({"pause", "pause SECONDS, up to 600", [this](Call& c) {
+                  Follow();
+                  // Real time with the window live: pointer events are handled, frames run, nothing else.
+                  const double seconds = c.args.size() == 1 ? std::strtod(std::string(c.args[0]).c_str(), nullptr) : 0;
+                  if (!(seconds > 0 && seconds <= 600)) c.Usage();
+                  const std::uint64_t end = WindowShell::Ticks() + static_cast<std::uint64_t>(seconds * 1000);
+                  while (!shell_.QuitRequested() && WindowShell::Ticks() < end) {
+                    shell_.Pump(16);
+                    Driver::DoFrame();
+                    shell_.Draw();
+                  }
+                  c.answer["advert"] = shell_.AdOverlayUp();
+                }});
+    AddCommand({"waittap", "waittap SECONDS, up to 600", [this](Call& c) {
+                  Follow();
+                  double seconds = 0;
+                  if (c.args.size() != 1 || (seconds = std::strtod(std::string(c.args[0]).c_str(), nullptr)) <= 0 ||
+                      seconds > 600) {
+                    c.Usage();
+                  }
+                  shell_.TakeTap();
+                  const std::uint64_t end = WindowShell::Ticks() + static_cast<std::uint64_t>(seconds * 1000);
+                  std::optional<WindowShell::TapRecord> tap;
+                  while (!tap.has_value() && !shell_.QuitRequested() && WindowShell::Ticks() < end) {
+                    shell_.Pump(16);
+                    tap = shell_.TakeTap();
+                    Driver::DoFrame();
+                    shell_.Draw();
+                  }
+                  if (!tap.has_value()) throw std::runtime_error("no tap within " + std::string(c.args[0]) + " seconds");
+                  c.answer["tapped"] = tap->name;
+                  if (tap->result == TapResult::Failed) c.answer["failed"] = true;
+                }});
   }
 
  private:

@@ -117,6 +117,7 @@ constexpr PlainHandler kPlainHandlers[] = {
       {"ExtraElixirUpgradeClicked", &ChestOpener::ExtraElixirUpgradeClicked},
       {"UseBattleDeck", &ChestOpener::UseBattleDeck, "UseDeckBtn"},
       {"RemoveBattleDeck", &ChestOpener::RemoveBattleDeck, "RemoveDeckBtn"},
+      {"ShowRewardedAdVideo", &ChestOpener::ShowRewardedAdVideo},
 };
 
 }  // namespace

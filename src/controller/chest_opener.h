@@ -219,6 +219,10 @@ class ChestOpener final : public Component {
   // The detail page's upgrade and closing buttons, the 103 tiles and the eight deck slots.
   static void AddCollectionHandlers(HandlerTable& table);
 
+  // The rewarded-video button: asks the ad service to show a video, loading one first when none
+  // is ready (controller/rewarded_video.cpp). The reward comes with the service's event.
+  void ShowRewardedAdVideo();
+
   // Goal evaluation: entry values, goal texts, then the payments.
   void QuestRewards();
   // Writes the 121 goal texts and counters; `level` is the caller's Player Level.
@@ -488,12 +492,19 @@ class ChestOpener final : public Component {
   // The goal payments of one evaluation, after the texts are written.
   void PayGoals(std::int32_t level);
 
+  // The rewarded-video event: the reward event of our ad service pays the reward, counts the
+  // advert goal, evaluates the goals, stores and reloads the main scene; other events do nothing.
+  // The controller listens from its Start until it is destroyed.
+  void onRewardedVideoEvent(std::string_view eventName, std::string_view msg);
+  void ListenToRewardedVideo();
+
   void Play(const SoundClip* clip) const;
   void SetPicture(UiImage* image, std::string_view path) const;
   void ShowTopLeagueIfReached();
 
   Services& services_;
   std::string sceneName_;  // the scene this controller is bound to
+  AdSubscription rewardedVideoEvents_;
 };
 
 // The average deck cost as the status bar shows it: two decimals rounded half away from zero,

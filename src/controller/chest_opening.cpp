@@ -41,6 +41,7 @@ bool RequestInterstitial() {
 }  // namespace
 
 void ChestOpener::Start() {
+  ListenToRewardedVideo();
   for (UiPanel* panel : {ChestTrackerCanvas, ChestTrackerCanvasInfo, RestartCanvas, InvLoad, ArenaManage, Achievements,
                          Upgrades, Shop}) {
     Need(panel, "panel").SetActive(false);

@@ -56,8 +56,6 @@ void SceneHost::DestroyScene() {
   });
   if (current_ != nullptr) {
     for (const auto& c : current_->Components()) started_.erase(c.get());
-    // The ad listener is set by a scene's controller; a replaced scene receives no more events.
-    if (services_.ads != nullptr) services_.ads->SetListener({});
   }
   current_.reset();
 }

@@ -2,8 +2,8 @@
 //
 // - Scenes are registered by name with a builder that creates their elements and components.
 // - LoadScene takes effect after the calling dispatch returns; the old scene is destroyed,
-//   persistent components (AddPersistent, MakePersistent) survive. The ad service's listener
-//   is cleared with the old scene, so no event reaches a destroyed scene's objects.
+//   persistent components (AddPersistent, MakePersistent) survive. A scene object that listens
+//   to the ad service holds an AdSubscription, which ends with it.
 // - Each component's Start runs once before its first frame (persistent components first, then
 //   the scene's, in the order added); Update runs every frame.
 // - Routines: delayed steps whose waits are measured in frame time. A step runs in a later frame

@@ -1,14 +1,33 @@
 #include "platform/simulated_ad_service.h"
 
+#include <fmt/format.h>
+
 #include <utility>
 
 namespace chestsim {
 
 namespace {
 const char* Flag(bool b) { return b ? "true" : "false"; }
+
+std::string_view SizeName(BannerSize size) {
+  switch (size) {
+    case BannerSize::Smart: return "smart";
+  }
+  return "unknown";
+}
+
+std::string_view PositionName(BannerPosition position) {
+  switch (position) {
+    case BannerPosition::TopCenter: return "top-center";
+    case BannerPosition::BottomCenter: return "bottom-center";
+  }
+  return "unknown";
+}
 }  // namespace
 
-void SimulatedAdService::Queue(std::string_view event) { events_.emplace_back(event); }
+void SimulatedAdService::Queue(std::string_view event, std::string_view message) {
+  events_.emplace_back(std::string(event), std::string(message));
+}
 
 void SimulatedAdService::Load(Slot& slot) {
   // A ready advert stays ready and a pending load keeps its time; under Never nothing starts.
@@ -16,11 +35,11 @@ void SimulatedAdService::Load(Slot& slot) {
   slot.loadTicksLeft = loadTicks_;
 }
 
-void SimulatedAdService::Advance(Slot& slot, std::string_view loadedEvent, std::deque<std::string>& events) {
+void SimulatedAdService::Advance(Slot& slot, std::string_view loadedEvent, std::string_view unit) {
   if (slot.loadTicksLeft <= 0) return;
   if (--slot.loadTicksLeft == 0) {
     slot.ready = true;
-    events.emplace_back(loadedEvent);
+    Queue(loadedEvent, unit);
   }
 }
 
@@ -31,9 +50,11 @@ void SimulatedAdService::Initialize(std::string_view bannerId, std::string_view 
   interstitialId_ = interstitialId;
 }
 
-void SimulatedAdService::ShowBanner(BannerPosition position) {
-  log_.push_back(std::string("ShowBanner ") + (position == BannerPosition::Top ? "top" : "bottom"));
-  bannerShown_ = true;
+void SimulatedAdService::ShowBanner(BannerSize size, BannerPosition position, std::int32_t verticalMargin,
+                                    std::string_view instanceName) {
+  log_.push_back(fmt::format("ShowBanner size={} position={} margin={} name={}", SizeName(size), PositionName(position),
+                             verticalMargin, instanceName));
+  banner_ = BannerRequest{size, position, verticalMargin, std::string(instanceName)};
 }
 
 void SimulatedAdService::LoadInterstitial() {
@@ -53,12 +74,13 @@ void SimulatedAdService::ShowInterstitial() {
   }
   log_.emplace_back("ShowInterstitial shown");
   interstitial_.ready = false;
-  Queue(kInterstitialOpened);
-  Queue(kInterstitialClosed);
+  Queue(kInterstitialOpened, interstitialId_);
+  Queue(kInterstitialClosed, interstitialId_);
 }
 
 void SimulatedAdService::LoadRewarded(std::string_view unitId) {
   log_.push_back("LoadRewarded " + std::string(unitId));
+  rewardedId_ = unitId;
   Load(rewarded_);
 }
 
@@ -68,30 +90,44 @@ bool SimulatedAdService::RewardedReady() const {
 }
 
 void SimulatedAdService::ShowRewarded() {
-  if (!rewarded_.ready) {
+  if (!rewarded_.ready || playing_) {
     log_.emplace_back("ShowRewarded not-ready");
     return;
   }
   log_.emplace_back("ShowRewarded shown");
   rewarded_.ready = false;
-  Queue(kRewardedOpened);
-  if (rewarded_.mode != Mode::EarlyClose) Queue(kRewardEarned);
-  Queue(kRewardedClosed);
+  Queue(kRewardedOpened, rewardedId_);
+  playing_ = true;
+  if (!rewardedHeld_) EndRewarded(true);
 }
 
-void SimulatedAdService::SetListener(Listener listener) { listener_ = std::move(listener); }
+void SimulatedAdService::EndRewarded(bool watchedToEnd) {
+  if (!playing_) return;
+  playing_ = false;
+  if (watchedToEnd && rewarded_.mode != Mode::EarlyClose) Queue(kRewardEarned, rewardedId_);
+  Queue(kRewardedClosed, rewardedId_);
+}
+
+std::uint64_t SimulatedAdService::SetListener(Listener listener) {
+  listener_ = std::move(listener);
+  return ++listenerToken_;
+}
+
+void SimulatedAdService::RemoveListener(std::uint64_t token) noexcept {
+  if (token == listenerToken_) listener_ = nullptr;
+}
 
 void SimulatedAdService::Tick(const Deliver& deliver) {
-  Advance(interstitial_, kInterstitialLoaded, events_);
-  Advance(rewarded_, kRewardedLoaded, events_);
+  Advance(interstitial_, kInterstitialLoaded, interstitialId_);
+  Advance(rewarded_, kRewardedLoaded, rewardedId_);
   // Only events raised before this tick; those the listener raises wait for the next one.
   for (std::size_t due = events_.size(); due > 0 && !events_.empty(); --due) {
-    const std::string event = std::move(events_.front());
+    const Event event = std::move(events_.front());
     events_.pop_front();
-    log_.push_back("event " + event);
+    log_.push_back("event " + event.first);
     if (listener_) {
       const Listener listener = listener_;  // the listener may replace itself
-      deliver([&listener, &event] { listener(event); });
+      deliver([&listener, &event] { listener(event.first, event.second); });
     }
   }
 }
@@ -105,7 +141,7 @@ void SimulatedAdService::SetInterstitialMode(Mode mode) {
   } else if (!interstitial_.ready) {
     interstitial_.ready = true;
     interstitial_.loadTicksLeft = 0;
-    Queue(kInterstitialLoaded);
+    Queue(kInterstitialLoaded, interstitialId_);
   }
 }
 
@@ -117,7 +153,7 @@ void SimulatedAdService::SetRewardedMode(Mode mode) {
   } else if (!rewarded_.ready) {
     rewarded_.ready = true;
     rewarded_.loadTicksLeft = 0;
-    Queue(kRewardedLoaded);
+    Queue(kRewardedLoaded, rewardedId_);
   }
 }
 

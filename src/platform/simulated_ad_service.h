@@ -2,12 +2,16 @@
 //
 // Loads complete after a configurable number of ticks (one per frame, default 1), or never.
 // Showing a ready advert consumes it. The rewarded video can be set to close early, before the
-// reward is earned. Events are queued by the causing call and delivered by the next Tick, one
-// at a time; a listener that throws loses that event only. Every call is logged as one line.
+// reward is earned, or to play until the viewer ends it (the window's overlay: the viewer watches
+// to the end, then closes, or closes early and earns nothing). Events are queued by the causing
+// call and delivered by the next Tick, one at a time, each with the unit identifier it concerns
+// as its message; a listener that throws loses that event only. Every call is logged as one line.
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ad_service.h"
@@ -24,7 +28,8 @@ class SimulatedAdService final : public AdService {
   };
 
   void Initialize(std::string_view bannerId, std::string_view interstitialId) override;
-  void ShowBanner(BannerPosition position) override;
+  void ShowBanner(BannerSize size, BannerPosition position, std::int32_t verticalMargin,
+                  std::string_view instanceName) override;
 
   void LoadInterstitial() override;
   [[nodiscard]] bool InterstitialReady() const override;
@@ -34,7 +39,9 @@ class SimulatedAdService final : public AdService {
   [[nodiscard]] bool RewardedReady() const override;
   void ShowRewarded() override;
 
-  void SetListener(Listener listener) override;
+  std::uint64_t SetListener(Listener listener) override;
+  void RemoveListener(std::uint64_t token) noexcept override;
+  [[nodiscard]] bool HasListener() const noexcept { return static_cast<bool>(listener_); }
   using AdService::Tick;
   void Tick(const Deliver& deliver) override;
 
@@ -47,12 +54,22 @@ class SimulatedAdService final : public AdService {
   // its reward under EarlyClose). Never: as for the interstitial.
   void SetRewardedMode(Mode mode);
 
+  // Held: a shown rewarded video plays until EndRewarded; otherwise it runs to its end at once.
+  void SetRewardedHeld(bool held) noexcept { rewardedHeld_ = held; }
+  // Whether a shown video is playing (held, not ended yet).
+  [[nodiscard]] bool RewardedPlaying() const noexcept { return playing_; }
+  // Ends the playing video: watched to the end, it earns its reward (unless it closes early by
+  // its mode), then closes; ended before, it only closes. No-op when none is playing.
+  void EndRewarded(bool watchedToEnd);
+
   // The log lines written since the last call (the call is not logged).
   std::vector<std::string> TakeLog();
   [[nodiscard]] const std::vector<std::string>& Log() const noexcept { return log_; }
 
   [[nodiscard]] bool Initialized() const noexcept { return initialized_; }
-  [[nodiscard]] bool BannerShown() const noexcept { return bannerShown_; }
+  [[nodiscard]] bool BannerShown() const noexcept { return banner_.has_value(); }
+  // The banner request in force (the last one), if any.
+  [[nodiscard]] const std::optional<BannerRequest>& Banner() const noexcept { return banner_; }
   [[nodiscard]] const std::string& BannerId() const noexcept { return bannerId_; }
   [[nodiscard]] const std::string& InterstitialId() const noexcept { return interstitialId_; }
 
@@ -62,19 +79,24 @@ class SimulatedAdService final : public AdService {
     bool ready = false;
     int loadTicksLeft = 0;  // > 0 while a load is pending
   };
-  void Queue(std::string_view event);
+  using Event = std::pair<std::string, std::string>;  // name, message
+  void Queue(std::string_view event, std::string_view message);
   void Load(Slot& slot);
-  static void Advance(Slot& slot, std::string_view loadedEvent, std::deque<std::string>& events);
+  void Advance(Slot& slot, std::string_view loadedEvent, std::string_view unit);
 
   Slot interstitial_;
   Slot rewarded_;
   int loadTicks_ = 1;
   bool initialized_ = false;
-  bool bannerShown_ = false;
+  bool rewardedHeld_ = false;
+  bool playing_ = false;
+  std::optional<BannerRequest> banner_;
   std::string bannerId_;
   std::string interstitialId_;
+  std::string rewardedId_;
   Listener listener_;
-  std::deque<std::string> events_;
+  std::uint64_t listenerToken_ = 0;
+  std::deque<Event> events_;
   // Logging is part of the queries' contract; they stay const for callers.
   mutable std::vector<std::string> log_;
   std::size_t taken_ = 0;

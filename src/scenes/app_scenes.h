@@ -9,6 +9,8 @@ class SceneHost;
 
 // Name of the main scene.
 inline constexpr std::string_view kMainScene = "ZeraDurir";
+// Name of the splash scene, the app's first.
+inline constexpr std::string_view kSplashScene = "Splash";
 
 // Registers every scene of the app.
 void RegisterAppScenes(SceneHost& host);

@@ -72,7 +72,7 @@ constexpr std::array<ChestCell, 12> kChestGrid{{
 const std::set<std::string_view, std::less<>>& LaterHandlers() {
   static const std::set<std::string_view, std::less<>> later{
       "ChestTrackerCanvasClicked", "ChestTrackerCancelBtnClick", "InfoChestTrackerCanvasClicked",
-      "InfoChestTrackerCancelBtnClick", "ShowRewardedAdVideo"};
+      "InfoChestTrackerCancelBtnClick"};
   return later;
 }
 

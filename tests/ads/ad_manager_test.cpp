@@ -136,6 +136,19 @@ TEST_F(AdManagerTest, EveryManagerObjectSharesTheServiceAndTheCount) {
   EXPECT_EQ(AdManager::Count(), 0);
 }
 
+TEST_F(AdManagerTest, TheBannerIsASmartBannerAtTheBottomCentreFromAnyManagerObject) {
+  AdManager other(host_, "x", "y");
+  for (AdManager* manager : {AdManager::Instance(), &other}) {
+    (void)ads_.TakeLog();
+    manager->ShowBanner();
+    EXPECT_EQ(ads_.TakeLog(), Lines{"ShowBanner size=smart position=bottom-center margin=100 name=defaultBanner"});
+  }
+  ASSERT_TRUE(ads_.Banner().has_value());
+  EXPECT_EQ(ads_.Banner()->position, BannerPosition::BottomCenter);
+  EXPECT_EQ(ads_.Banner()->verticalMargin, 100);
+  EXPECT_EQ(ads_.Banner()->instanceName, "defaultBanner");
+}
+
 TEST_F(AdManagerTest, RequestsWithoutAManagerFailAndTheInstanceNeverDangles) {
   AdManager::ResetRun();
   EXPECT_THROW((void)AdManager::Require(), std::runtime_error);

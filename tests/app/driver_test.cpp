@@ -196,19 +196,18 @@ TEST_F(DriverTest, AStoreHeldElsewhereIsAnErrorNotACrash) {
 // A backend's own commands and taps, as the window backend adds them.
 class EchoDriver final : public Driver {
  public:
-  using Driver::Driver;
+  explicit EchoDriver(AppOptions options) : Driver(std::move(options)) {
+    AddCommand({"echo", "echo WORD", [](Call& c) {
+                  if (c.args.size() != 1) c.Usage();
+                  c.answer["word"] = c.args[0];
+                }});
+  }
   int taps = 0;
 
  protected:
   bool DoTap(std::string_view name, std::string& error, bool& failed) override {
     ++taps;
     return Driver::DoTap(name, error, failed);
-  }
-  bool DoExtra(std::string_view verb, const std::vector<std::string_view>& args, std::string& fields) override {
-    if (verb != "echo") return false;
-    if (args.size() != 1) throw std::runtime_error("usage: echo WORD");
-    fields = "\"word\":\"" + std::string(args[0]) + "\"";
-    return true;
   }
 };
 
@@ -220,6 +219,7 @@ TEST(DriverExtensionTest, DerivedBackendsAddCommandsAndTakeOverTaps) {
   options.firstScene = "Home";
   EchoDriver driver(options);
   EXPECT_EQ(driver.Execute("echo hi"), R"({"ok":true,"word":"hi"})");
+  EXPECT_EQ(driver.Execute(R"(echo a"b\c)"), R"({"ok":true,"word":"a\"b\\c"})");
   EXPECT_EQ(driver.Execute("echo"), R"({"ok":false,"error":"usage: echo WORD"})");
   EXPECT_EQ(driver.Execute("tap Play"), R"({"ok":true})");
   EXPECT_EQ(driver.taps, 1);

@@ -289,7 +289,7 @@ TEST_F(SceneHostTest, ButtonsCarryNoArgumentOrOneConstantInt) {
 TEST_F(SceneHostTest, AdEventsArriveBetweenFramesNotInsideTheCall) {
   Load("A");
   Log events;
-  ads_.SetListener([&](std::string_view e) { events.emplace_back(e); });
+  ads_.SetListener([&](std::string_view e, std::string_view) { events.emplace_back(e); });
   BindButton(host_.Current()->Get<UiImage>("Plain"), [&] {
     ads_.LoadInterstitial();
     EXPECT_TRUE(events.empty());
@@ -303,7 +303,7 @@ TEST_F(SceneHostTest, AdEventsArriveBetweenFramesNotInsideTheCall) {
 TEST_F(SceneHostTest, EachAdEventIsADispatchOfItsOwn) {
   Load("A");
   Log events;
-  ads_.SetListener([&](std::string_view e) {
+  ads_.SetListener([&](std::string_view e, std::string_view) {
     events.emplace_back(e);
     if (e == kInterstitialOpened) throw std::runtime_error("opened");
     if (e == kInterstitialClosed) store_.SetInt("closed", 1);
@@ -331,13 +331,29 @@ TEST_F(SceneHostTest, AFailureOfAnyTypeIsCaught) {
 }
 
 TEST_F(SceneHostTest, AReplacedSceneReceivesNoMoreAdEvents) {
-  Load("A");
+  // A scene object listening from its Start, as the main scene's controller does.
+  class Listening final : public Component {
+   public:
+    Listening(AdService& ads, int& calls) : ads_(ads), calls_(calls) {}
+    void Start() override {
+      events_ = AdSubscription(ads_, [this](std::string_view, std::string_view) { ++calls_; });
+    }
+
+   private:
+    AdService& ads_;
+    int& calls_;
+    AdSubscription events_;
+  };
   int calls = 0;
-  ads_.SetListener([&](std::string_view) { ++calls; });
+  host_.RegisterScene("Listening", [&](Scene& scene, SceneHost&) {
+    scene.AddComponent(std::make_unique<Listening>(ads_, calls));
+  });
+  Load("Listening");
   ads_.LoadInterstitial();
   Load("B");
   host_.Frame(1.0f / 60);
   EXPECT_EQ(calls, 0);
+  EXPECT_FALSE(ads_.HasListener());
   EXPECT_TRUE(ads_.InterstitialReady());
 }
 

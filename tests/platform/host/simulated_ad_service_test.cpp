@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -14,7 +15,7 @@ using Lines = std::vector<std::string>;
 class SimulatedAdServiceTest : public ::testing::Test {
  protected:
   SimulatedAdServiceTest() {
-    ads_.SetListener([this](std::string_view e) { events_.emplace_back(e); });
+    ads_.SetListener([this](std::string_view e, std::string_view) { events_.emplace_back(e); });
   }
   SimulatedAdService ads_;
   Lines events_;
@@ -59,7 +60,7 @@ TEST_F(SimulatedAdServiceTest, RewardedShowEarnsTheRewardUnlessItClosesEarly) {
   for (const Case& c : cases) {
     SimulatedAdService ads;
     Lines events;
-    ads.SetListener([&](std::string_view e) { events.emplace_back(e); });
+    ads.SetListener([&](std::string_view e, std::string_view) { events.emplace_back(e); });
     ads.SetRewardedMode(c.mode);
     ASSERT_TRUE(ads.RewardedReady());
     ads.ShowRewarded();
@@ -80,13 +81,13 @@ TEST_F(SimulatedAdServiceTest, ShowingNothingReadyDoesNothing) {
 
 TEST_F(SimulatedAdServiceTest, EveryCallIsLoggedAndTakeLogReturnsOnlyNewLines) {
   ads_.Initialize("b", "i");
-  ads_.ShowBanner(BannerPosition::Bottom);
+  ads_.ShowBanner(BannerSize::Smart, BannerPosition::BottomCenter, 100, "defaultBanner");
   (void)ads_.InterstitialReady();
   ads_.LoadRewarded("r");
   ads_.Tick();
   (void)ads_.RewardedReady();
   ads_.ShowRewarded();
-  EXPECT_EQ(ads_.TakeLog(), (Lines{"Initialize banner=b interstitial=i", "ShowBanner bottom", "InterstitialReady false",
+  EXPECT_EQ(ads_.TakeLog(), (Lines{"Initialize banner=b interstitial=i", "ShowBanner size=smart position=bottom-center margin=100 name=defaultBanner", "InterstitialReady false",
                                    "LoadRewarded r", "event OnAdLoaded", "RewardedReady true", "ShowRewarded shown"}));
   EXPECT_TRUE(ads_.TakeLog().empty());
   ads_.Tick();
@@ -95,7 +96,7 @@ TEST_F(SimulatedAdServiceTest, EveryCallIsLoggedAndTakeLogReturnsOnlyNewLines) {
 
 TEST_F(SimulatedAdServiceTest, AThrowingListenerLosesOnlyThatEvent) {
   Lines got;
-  ads_.SetListener([&](std::string_view e) {
+  ads_.SetListener([&](std::string_view e, std::string_view) {
     got.emplace_back(e);
     if (e == kRewardedOpened) throw std::runtime_error("listener");
   });
@@ -108,7 +109,7 @@ TEST_F(SimulatedAdServiceTest, AThrowingListenerLosesOnlyThatEvent) {
 
 TEST_F(SimulatedAdServiceTest, EventsRaisedByTheListenerWaitForTheNextTick) {
   Lines got;
-  ads_.SetListener([&](std::string_view e) {
+  ads_.SetListener([&](std::string_view e, std::string_view) {
     got.emplace_back(e);
     if (e == kInterstitialLoaded) ads_.ShowInterstitial();
   });
@@ -117,6 +118,46 @@ TEST_F(SimulatedAdServiceTest, EventsRaisedByTheListenerWaitForTheNextTick) {
   EXPECT_EQ(got, (Lines{"OnInterstitialLoaded"}));
   ads_.Tick();
   EXPECT_EQ(got, (Lines{"OnInterstitialLoaded", "OnInterstitialOpened", "OnInterstitialClosed"}));
+}
+
+TEST_F(SimulatedAdServiceTest, AnEndedSubscriptionLeavesALaterListenerInPlace) {
+  Lines first, second;
+  auto earlier = std::make_unique<AdSubscription>(ads_, [&](std::string_view e, std::string_view) { first.emplace_back(e); });
+  AdSubscription later(ads_, [&](std::string_view e, std::string_view) { second.emplace_back(e); });
+  earlier.reset();
+  ads_.LoadInterstitial();
+  ads_.Tick();
+  EXPECT_TRUE(first.empty());
+  EXPECT_EQ(second, (Lines{"OnInterstitialLoaded"}));
+  later.Reset();
+  EXPECT_FALSE(ads_.HasListener());
+}
+
+TEST_F(SimulatedAdServiceTest, AHeldVideoEarnsOnlyWhenWatchedToTheEnd) {
+  struct Case {
+    bool watchedToEnd;
+    Lines events;
+  };
+  const std::vector<Case> cases = {
+      {true, {"OnAdLoaded", "OnAdOpening", "OnUserEarnedReward", "OnAdClosed"}},
+      {false, {"OnAdLoaded", "OnAdOpening", "OnAdClosed"}},
+  };
+  for (const Case& c : cases) {
+    SimulatedAdService ads;
+    Lines events;
+    ads.SetListener([&](std::string_view e, std::string_view) { events.emplace_back(e); });
+    ads.SetRewardedHeld(true);
+    ads.SetRewardedMode(SimulatedAdService::Mode::Ready);
+    ads.ShowRewarded();
+    ads.Tick();
+    EXPECT_TRUE(ads.RewardedPlaying());
+    EXPECT_EQ(events, (Lines{"OnAdLoaded", "OnAdOpening"})) << "nothing more while it plays";
+    ads.EndRewarded(c.watchedToEnd);
+    ads.EndRewarded(true);  // already ended: no second reward
+    ads.Tick();
+    EXPECT_FALSE(ads.RewardedPlaying());
+    EXPECT_EQ(events, c.events);
+  }
 }
 
 }  // namespace
