@@ -363,8 +363,9 @@ class ChestOpener final : public Component {
   void BuyPack(void (ChestOpener::*handler)());
   void BuyBonusStep(void (ChestOpener::*handler)());
 
-  // The goal payments of one evaluation, after the texts are written.
+  // The goal payments of one evaluation, after the texts are written (quests/goal_payments.cpp).
   void PayGoals(std::int32_t level);
+  friend class GoalPayments;
 
   // The rewarded-video event: the reward event of our ad service pays the reward, counts the
   // advert goal, evaluates the goals, stores and reloads the main scene; other events do nothing.
