@@ -23,21 +23,21 @@ void ChestOpener::CardShowSetup(CardName name) {
   CardListUI(false);
   select = name;
   const Card& card = *Need(inv.get(), "inv").cards.At(name);
-  Need(StatName, "StatName").SetText(fmt::format("Level {} {}", card.upgrade, card.name));
-  Need(StatCardRarity, "StatCardRarity").SetText(std::string(ToString(card.rarity)));
-  Need(StatCardType, "StatCardType").SetText(std::string(ToString(card.type)));
-  Need(StatUnitDescript, "StatUnitDescript").SetText(card.desc);
-  SetPicture(StatUnitIcon, fmt::format("Cards/{}2", ToString(name)));
-  SetPicture(StatEXPIcon, card.UpReq() ? "Sprites/green" : "Sprites/blue");
-  Need(StatEXPText, "StatEXPText").SetText(fmt::format("{}/{}", card.dups, card.Up()));
-  Need(StatUpgradeText, "StatUpgradeText").SetText(card.has ? std::to_string(card.UpGold()) : std::string());
+  detail.StatName->SetText(fmt::format("Level {} {}", card.upgrade, card.name));
+  detail.StatCardRarity->SetText(std::string(ToString(card.rarity)));
+  detail.StatCardType->SetText(std::string(ToString(card.type)));
+  detail.StatUnitDescript->SetText(card.desc);
+  SetPicture(*detail.StatUnitIcon, fmt::format("Cards/{}2", ToString(name)));
+  SetPicture(*detail.StatEXPIcon, card.UpReq() ? "Sprites/green" : "Sprites/blue");
+  detail.StatEXPText->SetText(fmt::format("{}/{}", card.dups, card.Up()));
+  detail.StatUpgradeText->SetText(card.has ? std::to_string(card.UpGold()) : std::string());
 
   // Characteristics first, then stats; the page has ten rows and whatever does not fit is left
   // out. Rows left over are blanked so no row of an earlier card remains.
   std::size_t row = 0;
   auto fill = [&](const std::string& icon, const std::string& label, const std::string& value) {
-    SetPicture(StatBtn[row], fmt::format("Sprites/icons/{}", icon));
-    Need(StatBtnText[row], "StatBtnText").SetText(fmt::format("{}\n{}", label, value));
+    SetPicture(*detail.StatBtn[row], fmt::format("Sprites/icons/{}", icon));
+    detail.StatBtnText[row]->SetText(fmt::format("{}\n{}", label, value));
     ++row;
   };
   for (const auto& [key, text] : card.characs) {
@@ -49,8 +49,8 @@ void ChestOpener::CardShowSetup(CardName name) {
     if (row == kStatRowCount) return;
   }
   for (; row < kStatRowCount; ++row) {
-    SetPicture(StatBtn[row], "Sprites/CardList");
-    Need(StatBtnText[row], "StatBtnText").SetText({});
+    SetPicture(*detail.StatBtn[row], "Sprites/CardList");
+    detail.StatBtnText[row]->SetText({});
   }
 }
 
@@ -59,10 +59,10 @@ void ChestOpener::UpgradeCard() {
   Card& card = *i.cards.At(select);
   const std::int32_t price = card.UpGold();
   if (i.gold < price || !card.UpReq()) {
-    Play(cancelSound);
+    Play(sounds.cancelSound);
     return;
   }
-  Play(clickUpgrade);
+  Play(sounds.clickUpgrade);
   i.gold = SatSub(i.gold, price);
   i.exp = SatAdd(i.exp, card.Upgrade());
   QuestRewards();
@@ -73,13 +73,13 @@ void ChestOpener::UpgradeCard() {
 }
 
 void ChestOpener::CancelBtnClick() {
-  Play(cancelSound);
+  Play(sounds.cancelSound);
   StatsUI(false);
   CardListUI(true);
 }
 
 void ChestOpener::DisplayCardInfo(CardName name) {
-  Play(clickUnit);
+  Play(sounds.clickUnit);
   CardShowSetup(name);
 }
 
@@ -87,12 +87,12 @@ void ChestOpener::DisplayCardInfo(CardName name) {
 // plain picture of a card kind ("Cards/W") a slot holding that kind. The library returns one
 // object per path, so pictures compare by identity.
 void ChestOpener::DeckShow(int slot) {
-  Play(clickUnit);
-  UiImage* image = battleDeckSlots.at(static_cast<std::size_t>(slot) - 1);
+  Play(sounds.clickUnit);
+  const UiImage& image = *deck.slots.at(static_cast<std::size_t>(slot) - 1);
   SpriteLibrary& sprites = Need(services_.sprites, "sprites");
-  if (Need(image, "BattleDeckSlot").GetSprite() == sprites.Load("Sprites/CardList")) return;
+  if (image.GetSprite() == sprites.Load("Sprites/CardList")) return;
   for (const CardName name : kCardGoalOrder) {
-    if (Need(image, "BattleDeckSlot").GetSprite() == sprites.Load(fmt::format("Cards/{}", ToString(name)))) {
+    if (image.GetSprite() == sprites.Load(fmt::format("Cards/{}", ToString(name)))) {
       CardShowSetup(name);
     }
   }

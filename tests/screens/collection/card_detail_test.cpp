@@ -103,7 +103,7 @@ TEST_F(CardDetailTest, PageStartsHidden) {
                            "StatBtnText9", "StatUpgradeText", "CancelBtn", "UpgradeBtn"}) {
     EXPECT_FALSE(host->Current()->Find(name)->IsActive()) << name;
   }
-  Opener().InvLoad->SetActive(true);
+  host->Current()->Find("InvLoad")->SetActive(true);
   for (const char* button : {"UpgradeBtn", "CancelBtn", "UseDeckBtn", "RemoveDeckBtn"}) {
     EXPECT_EQ(host->Tap(button), TapResult::Refused) << button;
   }
