@@ -201,6 +201,7 @@ TEST_F(CardDetailTest, UpgradeExperienceSaturates) {
   store.SetString("cards", "Frundel!1!1!2;");
   store.SetInt("gold", 5);
   store.SetInt("exp", std::numeric_limits<std::int32_t>::max() - 1);
+  store.SetInt("pLv", std::numeric_limits<std::int32_t>::max());  // no Player Level payment
   Launch();
   OpenCollection();
   ASSERT_TRUE(Tap("Frundel"));
