@@ -109,11 +109,14 @@ TEST_F(ZeraDurirSceneTest, UnboundControllerFailsItsHandlers) {
 TEST_F(ZeraDurirSceneTest, LaidOutInsideTheCanvas) {
   Scene scene("ZeraDurir");
   BuildZeraDurirScene(scene, services);
-  for (const auto& e : scene.Elements()) {
-    if (e->Parent() != nullptr && e->Parent()->Kind() == ElementKind::Panel &&
-        static_cast<const UiPanel*>(e->Parent())->scrollable) {
-      continue;  // scrolled content
+  auto scrolled = [](const UiElement& e) {
+    for (const UiElement* p = e.Parent(); p != nullptr; p = p->Parent()) {
+      if (p->Kind() == ElementKind::Panel && static_cast<const UiPanel*>(p)->scrollable) return true;
     }
+    return false;
+  };
+  for (const auto& e : scene.Elements()) {
+    if (scrolled(*e)) continue;  // scrolled content
     const Rect r = Scene::AbsoluteRect(*e);
     EXPECT_GE(r.x, 0) << e->Name();
     EXPECT_GE(r.y, 0) << e->Name();
