@@ -253,23 +253,35 @@ void BuildGoals(Layout& l) {
   l.Button("AchievementsClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   UiPanel& list = l.Panel("GoalList", &popup, Rect{0, 52, kWidth - 32, kContentH - 52}, 21, kClear);
   list.scrollable = true;
+  // Two titled sections, account goals then card goals; every other row on a darker stripe.
   constexpr float rowH = 58;
+  constexpr float sectionH = 36;
+  float y = 0;
   std::size_t row = 0;
+  auto section = [&](std::string name, std::string title) {
+    l.Text(std::move(name), &list, Rect{12, y + 4, 480, 28}, 22, 18, TextAlign::Left, std::move(title), kDim).bold =
+        true;
+    y += sectionH;
+  };
   auto goalRow = [&](std::string text, std::string counter, std::string bar) {
-    const float y = static_cast<float>(row++) * rowH;
+    if (row++ % 2 == 1) l.Image(bar + "Stripe", &list, Rect{4, y, 496, rowH}, 21, kCellColor);
     l.Text(std::move(text), &list, Rect{12, y + 2, 330, 28}, 22, 17, TextAlign::Left);
     l.Text(std::move(counter), &list, Rect{350, y + 2, 140, 28}, 22, 17, TextAlign::Right, {}, kGoldText);
     l.Image(bar + "Back", &list, Rect{12, y + 34, 480, 14}, 22, kBarBack);
     l.Image(std::move(bar), &list, Rect{12, y + 34, 480, 14}, 23, kBarGold);
+    y += rowH;
   };
+  section("AccountGoalsTitle", "Account goals");
   for (const AccountGoal& goal : kAccountGoals) {
     goalRow(std::string(goal.textElement), std::string(goal.counterElement), std::string(goal.barElement));
   }
+  section("CardGoalsTitle", "Card goals");
+  row = 0;
   for (const CardName name : kCardGoalOrder) {
     const std::string_view w = ToString(name);
     goalRow(fmt::format("Reach{}Text", w), fmt::format("{}Counter", w), fmt::format("current{}Bar", w));
   }
-  list.contentHeight = static_cast<float>(row) * rowH;
+  list.contentHeight = y;
 }
 
 void BuildBonuses(Layout& l) {
