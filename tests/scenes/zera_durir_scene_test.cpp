@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "controller/scene_fields.h"
+#include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 #include "support/main_scene_fixture.h"
 
 namespace chestsim {
@@ -122,6 +125,39 @@ TEST_F(ZeraDurirSceneTest, LaidOutInsideTheCanvas) {
     EXPECT_GE(r.y, 0) << e->Name();
     EXPECT_LE(r.x + r.w, 540.0f) << e->Name();
     EXPECT_LE(r.y + r.h, 960.0f) << e->Name();
+  }
+}
+
+TEST_F(ZeraDurirSceneTest, TheGoalsListHoldsEveryGoalInOrderWithinItsScrolledHeight) {
+  Scene scene("ZeraDurir");
+  BuildZeraDurirScene(scene, services);
+  const auto& list = scene.Get<UiPanel>("GoalList");
+  ASSERT_TRUE(list.scrollable);
+  EXPECT_GT(list.contentHeight, list.rect.h);
+  std::vector<std::vector<std::string>> rows;
+  for (const AccountGoal& g : kAccountGoals) {
+    rows.push_back({std::string(g.textElement), std::string(g.counterElement), std::string(g.barElement)});
+  }
+  for (const CardName name : kCardGoalOrder) {
+    const std::string w(ToString(name));
+    rows.push_back({"Reach" + w + "Text", w + "Counter", "current" + w + "Bar"});
+  }
+  ASSERT_EQ(rows.size(), 121u);
+  float previousBottom = 0;
+  for (const auto& row : rows) {
+    float top = list.contentHeight;
+    float bottom = 0;
+    for (const std::string& name : row) {
+      const UiElement* e = scene.Find(name);
+      ASSERT_NE(e, nullptr) << name;
+      EXPECT_EQ(e->Parent(), &list) << name;
+      top = std::min(top, e->rect.y);
+      bottom = std::max(bottom, e->rect.y + e->rect.h);
+    }
+    // Each row below the one before it, all inside the scrolled content.
+    EXPECT_GE(top, previousBottom) << row[0];
+    EXPECT_LE(bottom, list.contentHeight) << row[0];
+    previousBottom = bottom;
   }
 }
 
