@@ -240,6 +240,7 @@ void BuildLootOverlay(Layout& l) {
   l.Text("LootUnitType", &overlay, Rect{20, 476, 500, 32}, 12, 22, TextAlign::Center, {}, kDim);
   l.Text("LootPlayerPref1", &overlay, Rect{60, 530, 220, 34}, 12, 22, TextAlign::Left);
   l.Text("LootPlayerPref2", &overlay, Rect{280, 530, 200, 34}, 12, 22, TextAlign::Right);
+  l.Text("LootSpareCaption", &overlay, Rect{280, 562, 200, 20}, 12, 15, TextAlign::Right, "spare copies", kDim);
   l.Text("LootLeftCaption", &overlay, Rect{60, 590, 300, 34}, 12, 20, TextAlign::Left, "Cards to come:", kDim);
   l.Text("LootLeftText", &overlay, Rect{360, 590, 120, 34}, 12, 24, TextAlign::Right);
   // Takes every tap on the overlay.
