@@ -66,6 +66,9 @@ class WindowShell {
     lastTap_.reset();
     return t;
   }
+  // Shows a warning in a dialog over the window and waits until the user closes it.
+  void ShowNotice(const std::string& text);
+
   [[nodiscard]] bool AdOverlayUp() const noexcept { return adOverlay_; }
   void CloseAdOverlay() noexcept { adOverlay_ = false; }
 
