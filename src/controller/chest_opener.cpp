@@ -28,15 +28,15 @@ ChestOpener::~ChestOpener() = default;
 namespace {
 
 template <class T>
-void Assign(const Scene& scene, std::string_view name, T*& slot) {
+void Assign(const Scene& scene, std::string_view name, Bound<T>& slot) {
   auto* element = dynamic_cast<T*>(scene.Find(name));
   if (element == nullptr) throw std::logic_error("scene assigns no element to field " + std::string(name));
-  slot = element;
+  slot.Bind(*element);
 }
 
-void Assign(const Scene& scene, std::string_view name, const SoundClip*& slot) {
+void Assign(const Scene& scene, std::string_view name, Bound<const SoundClip>& slot) {
   try {
-    slot = &scene.Clip(name);
+    slot.Bind(scene.Clip(name));
   } catch (const MissingElement&) {
     throw std::logic_error("scene assigns no clip to field " + std::string(name));
   }
@@ -46,7 +46,7 @@ void Assign(const Scene& scene, std::string_view name, const SoundClip*& slot) {
 
 void ChestOpener::Bind(const Scene& scene) {
   sceneName_ = scene.Name();
-  ForEachSceneField(*this, [&](std::string_view name, auto*& slot) { Assign(scene, name, slot); });
+  ForEachSceneField(*this, [&](std::string_view name, auto& slot) { Assign(scene, name, slot); });
 }
 
 std::size_t ChestOpener::SceneFieldCount() noexcept {
@@ -141,10 +141,10 @@ void ChestOpener::AddHandler(HandlerTable& table, std::string_view name, void (C
 
 SoundPlayer& ChestOpener::source() const { return Need(services_.sound, "source"); }
 
-void ChestOpener::Play(const SoundClip* clip) const { source().PlayOneShot(Need(clip, "clip")); }
+void ChestOpener::Play(const Bound<const SoundClip>& clip) const { source().PlayOneShot(*clip); }
 
-void ChestOpener::SetPicture(UiImage* image, std::string_view path) const {
-  Need(image, path).SetSprite(Need(services_.sprites, "sprites").Load(path));
+void ChestOpener::SetPicture(UiImage& image, std::string_view path) const {
+  image.SetSprite(Need(services_.sprites, "sprites").Load(path));
 }
 
 }  // namespace chestsim

@@ -5,9 +5,10 @@
 // counters that it keeps in the preference store under its own field names. Every button of the
 // scene calls one of its public handlers, listed in Handlers().
 //
-// Large families of elements (the 103 card kinds, the 18 account goals, the 240 tracker tiles)
-// are arrays whose element names come from one table each (controller/scene_fields.h); the other
-// fields carry their element names as they stand.
+// The elements are grouped as the screens use them (controller/scene_views.h): one row of
+// elements per card kind, `cards[W]`, and one view per screen, `status.BarGold`. The scene binds
+// every one of them when it is built and refuses to build when one is missing, so a handler
+// reaches its elements directly.
 //
 // Handler families. A family of buttons that differ only in a constant (a card word, a deck slot,
 // a tracker tile) is one public routine with that argument plus a generated table of rows, each
@@ -17,25 +18,27 @@
 //
 //   void ChestOpener::AddCollectionHandlers(HandlerTable& t) {  // in the family's own source
 //     std::vector<FamilyRow<CardName>> rows;
-//     for (CardName w : CardTileOrder())
+//     for (CardName w : kCardTileOrder)
 //       rows.push_back({fmt::format("DisplayCardInfo{}", ToString(w)), std::string(ToString(w)), w});
 //     AddHandlerFamily(t, &ChestOpener::DisplayCardInfo, std::move(rows));
 //   }
 //
 // and one call of AddCollectionHandlers(t) in Handlers() (controller/chest_opener.cpp). The scene
 // wires every row's element to its handler and fails to build when a button has no handler, a
-// handler's element is missing or not a button, or an element would call two handlers.
+// handler's element is missing, or an element would call two handlers.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
+#include "controller/scene_views.h"
 #include "model/cards/card_name.h"
 #include "model/goals/goal_catalogue.h"
 #include "platform/component.h"
@@ -63,11 +66,6 @@ class CravathChest;
 class PelloryChest;
 class OstravChest;
 
-inline constexpr std::size_t kCardGoalCount = 103;     // card kinds with a class (all but Karnveld)
-inline constexpr std::size_t kCardLevelLabelCount = 104;  // every CardName member, Karnveld included
-inline constexpr std::size_t kTrackerTileCount = 240;
-inline constexpr std::size_t kDeckSlotCount = 8;
-inline constexpr std::size_t kStatRowCount = 10;
 
 // The arena progress text from 40000 trophies on.
 inline constexpr std::string_view kTopLeagueLabel = "Summit League";
@@ -214,88 +212,19 @@ class ChestOpener final : public Component {
   void UseBattleDeck();
   void RemoveBattleDeck();
 
-  // --- Scene-assigned fields -------------------------------------------------------------
-  // Tracker
-  UiPanel* ChestTrackerCanvasInfo = nullptr;
-  UiPanel* ChestTrackerCanvas = nullptr;
-  UiText* ChestNumber = nullptr;
-  UiText* NextDorvin = nullptr;
-  UiText* NextHobrenn = nullptr;
-  UiText* NextWistrad = nullptr;
-  std::array<UiImage*, kTrackerTileCount> trackerTiles{};  // Chest1 .. Chest240
-  // Deck level labels BattleDeck1 .. BattleDeck8
-  std::array<UiText*, kDeckSlotCount> battleDeckLabels{};
-  // <Card>Lv, in the inventory's card order (KarnveldLv included)
-  std::array<UiText*, kCardLevelLabelCount> cardLevelLabels{};
-
-  // Sound clips
-  const SoundClip* brennitChestOpen = nullptr;
-  const SoundClip* wistradChestOpen = nullptr;
-  const SoundClip* dorvinChestOpen = nullptr;
-  const SoundClip* hobrennChestOpen = nullptr;
-  const SoundClip* cravathChestOpen = nullptr;
-  const SoundClip* ulmeridOstravChestOpen = nullptr;
-  const SoundClip* pellorySabrantChestOpen = nullptr;
-  const SoundClip* clickGotCommon = nullptr;
-  const SoundClip* clickGotRare = nullptr;
-  const SoundClip* clickGotEpic = nullptr;
-  const SoundClip* clickGotLegendary = nullptr;
-  const SoundClip* clickGotGold = nullptr;
-  const SoundClip* clickGotGem = nullptr;
-  const SoundClip* thrummenChestOpen = nullptr;
-  const SoundClip* achievementSound = nullptr;
-  const SoundClip* clickUpgrade = nullptr;
-  const SoundClip* clickUnit = nullptr;
-  const SoundClip* clickBuyTrophy = nullptr;
-  const SoundClip* clickBuyGem = nullptr;
-  const SoundClip* clickBuyGold = nullptr;
-  const SoundClip* clickBuyExp = nullptr;
-  const SoundClip* cancelSound = nullptr;
-  const SoundClip* clickBuyElixir = nullptr;
-  const SoundClip* clickArena = nullptr;
-  const SoundClip* clickMenuSound = nullptr;
-  const SoundClip* clickButton = nullptr;
-
-  // Card goals, in the card goal order: current<Card>Bar, Reach<Card>Text, <Card>Counter
-  std::array<UiImage*, kCardGoalCount> cardGoalBars{};
-  std::array<UiText*, kCardGoalCount> cardGoalTexts{};
-  std::array<UiText*, kCardGoalCount> cardGoalCounters{};
-
-  UiText* DeckElixir = nullptr;
-  UiImage* currentLevelBar = nullptr;
-  std::array<UiImage*, kDeckSlotCount> battleDeckSlots{};  // BattleDeckSlot1 .. BattleDeckSlot8
-
-  // Header
-  UiText* TrophyLeagueTextExpBar = nullptr;
-  UiText* TrophyLeagueTextTitle = nullptr;
-  UiImage* TrophyLeagueImageChange = nullptr;
-  UiImage* UlmeridOstravImg = nullptr;
-  // Status bar
-  UiText* BarXPLvl = nullptr;
-  UiText* BarXP = nullptr;
-  UiText* BarGold = nullptr;
-  UiText* BarGems = nullptr;
-  // Tab buttons
-  UiImage* CardsButton = nullptr;
-  UiImage* ArenasButton = nullptr;
-  // Panels
-  UiPanel* StatsCanvas = nullptr;
-  UiPanel* Achievements = nullptr;
-  UiPanel* Upgrades = nullptr;
-  UiPanel* Shop = nullptr;
-  UiPanel* RestartCanvas = nullptr;
-  UiPanel* InvLoad = nullptr;
-  UiPanel* ArenaManage = nullptr;
-  // Loot reveal
-  UiImage* LootPage = nullptr;
-  UiImage* LootIcon = nullptr;
-  UiText* LootUnitName = nullptr;
-  UiText* LootUnitQuantity = nullptr;
-  UiText* LootUnitType = nullptr;
-  UiText* LootPlayerPref1 = nullptr;
-  UiText* LootPlayerPref2 = nullptr;
-  UiImage* LootChestClick = nullptr;
-  UiText* LootLeftText = nullptr;
+  // --- Scene-assigned fields: bound once when the scene is built (controller/scene_fields.h) --
+  CardArray<CardRow> cards;
+  StatusBarView status;
+  MainScreenView mainScreen;
+  LootView loot;
+  ShopView shop;
+  BonusView bonuses;
+  GoalsView goals;
+  ArenaScreenView arenaScreen;
+  DetailView detail;
+  DeckView deck;
+  TrackerView tracker;
+  SoundsView sounds;
 
   // --- Code-set fields ---------------------------------------------------------------------
   std::unique_ptr<Inventory> inv;
@@ -318,12 +247,6 @@ class ChestOpener final : public Component {
   std::int32_t arena = 0;
   std::vector<CardName> rollNames;
   std::vector<std::int32_t> rollValues;
-
-  // Account goals, in the account goal order (model/goals/goal_catalogue.h): current<q>Bar,
-  // Reach<q>Text, <q>Counter
-  std::array<UiImage*, kAccountGoalCount> accountGoalBars{};
-  std::array<UiText*, kAccountGoalCount> accountGoalTexts{};
-  std::array<UiText*, kAccountGoalCount> accountGoalCounters{};
 
   // Stored integers (key = field name; defaults and orders in controller/counter_store.cpp)
   std::int32_t fistfulOfGemElixir = 0;
@@ -389,55 +312,6 @@ class ChestOpener final : public Component {
   std::int32_t anyChestOpened = 0;
   std::int32_t anyChestCount = 0;
 
-  // Bonus texts
-  UiText* elixirUpgradeCostText = nullptr;
-  UiText* currentBonusElixirText = nullptr;
-  UiText* nextBonusElixirText = nullptr;
-  UiText* gemUpgradeCostText = nullptr;
-  UiText* currentBonusGemText = nullptr;
-  UiText* nextBonusGemText = nullptr;
-  UiText* trophyUpgradeCostText = nullptr;
-  UiText* currentBonusTrophyText = nullptr;
-  UiText* nextBonusTrophyText = nullptr;
-  UiText* goldUpgradeCostText = nullptr;
-  UiText* currentBonusGoldText = nullptr;
-  UiText* nextBonusGoldText = nullptr;
-  UiText* expUpgradeCostText = nullptr;
-  UiText* currentBonusExpText = nullptr;
-  UiText* nextBonusExpText = nullptr;
-
-  UiText* ElixirText = nullptr;
-
-  // Arena screen
-  UiImage* ArenaListClicked1 = nullptr;
-  UiImage* ArenaListClicked2 = nullptr;
-  UiPanel* ArenaList = nullptr;
-  UiImage* CloseBtnIcon = nullptr;
-  UiText* CloseBtn = nullptr;
-  UiImage* ArenaImageHolder = nullptr;
-  UiImage* ArenaImageHolderBG = nullptr;
-
-  // Card detail page
-  UiImage* StatPage = nullptr;
-  UiImage* UseDeckBtn = nullptr;
-  UiImage* RemoveDeckBtn = nullptr;
-  UiText* StatName = nullptr;
-  UiImage* StatUnitIcon = nullptr;
-  UiText* StatCardRarity = nullptr;
-  UiText* StatCardType = nullptr;
-  UiText* StatUnitDescript = nullptr;
-  UiImage* StatEXPIcon = nullptr;
-  UiText* StatEXPText = nullptr;
-  std::array<UiImage*, kStatRowCount> StatBtn{};      // elements StatBtn0 .. StatBtn9
-  std::array<UiText*, kStatRowCount> StatBtnText{};   // elements StatBtnText0 .. StatBtnText9
-  UiText* StatUpgradeText = nullptr;
-
-  // Card tiles, in the tile order (controller/scene_fields.h): the card word alone
-  std::array<UiImage*, kCardGoalCount> cardTiles{};
-
-  UiText* CancelBtn = nullptr;
-  UiText* UpgradeBtn = nullptr;
-
   CardName select = CardName::Tulvane;
 
  private:
@@ -446,7 +320,7 @@ class ChestOpener final : public Component {
   void StartupButtonsInit(bool init);
 
   // Opening and reveal steps.
-  void ChestButton(Chest& chest, const SoundClip* sound, std::int32_t ChestOpener::*progress);
+  void ChestButton(Chest& chest, const Bound<const SoundClip>& sound, std::int32_t ChestOpener::*progress);
   void ChestClicked();
   void DisplayGold();
   void DisplayGem();
@@ -470,8 +344,9 @@ class ChestOpener final : public Component {
   void BuyPack(void (ChestOpener::*handler)());
   void BuyBonusStep(void (ChestOpener::*handler)());
 
-  // The goal payments of one evaluation, after the texts are written.
+  // The goal payments of one evaluation, after the texts are written (quests/goal_payments.cpp).
   void PayGoals(std::int32_t level);
+  friend class GoalPayments;
 
   // The rewarded-video event: the reward event of our ad service pays the reward, counts the
   // advert goal, evaluates the goals, stores and reloads the main scene; other events do nothing.
@@ -479,8 +354,8 @@ class ChestOpener final : public Component {
   void onRewardedVideoEvent(std::string_view eventName, std::string_view msg);
   void ListenToRewardedVideo();
 
-  void Play(const SoundClip* clip) const;
-  void SetPicture(UiImage* image, std::string_view path) const;
+  void Play(const Bound<const SoundClip>& clip) const;
+  void SetPicture(UiImage& image, std::string_view path) const;
   void ShowTopLeagueIfReached();
 
   Services& services_;
@@ -495,11 +370,13 @@ std::string FormatDeckAverage(float quotient, std::string_view separator);
 // once; "." when the environment names no installed locale.
 const std::string& UserDecimalSeparator();
 
-// Throws MissingElement for an element field the scene did not assign.
+// The object `p` points to; throws std::logic_error naming `what` when `p` is null (a service
+// the host was not given, or the inventory before the scene start), which ends the running
+// dispatch at the host's boundary.
 template <class T>
-T& Need(T* element, std::string_view field) {
-  if (element == nullptr) throw std::logic_error("unassigned field " + std::string(field));
-  return *element;
+T& Need(T* p, std::string_view what) {
+  if (p == nullptr) throw std::logic_error("missing " + std::string(what));
+  return *p;
 }
 
 }  // namespace chestsim

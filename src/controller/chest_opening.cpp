@@ -42,9 +42,10 @@ bool RequestInterstitial() {
 
 void ChestOpener::Start() {
   ListenToRewardedVideo();
-  for (UiPanel* panel : {ChestTrackerCanvas, ChestTrackerCanvasInfo, RestartCanvas, InvLoad, ArenaManage, Achievements,
-                         Upgrades, Shop}) {
-    Need(panel, "panel").SetActive(false);
+  for (UiPanel* panel : {&*tracker.ChestTrackerCanvas, &*tracker.ChestTrackerCanvasInfo, &*mainScreen.RestartCanvas,
+                         &*mainScreen.InvLoad, &*arenaScreen.ArenaManage, &*goals.Achievements, &*bonuses.Upgrades,
+                         &*shop.Shop}) {
+    panel->SetActive(false);
   }
   inv = std::make_unique<Inventory>(Need(services_.store, "store"));
   thrummenChest = MakeChest<ThrummenChest>(services_);
@@ -69,11 +70,11 @@ void ChestOpener::Start() {
   for (std::int32_t step = 0; step < arena; ++step) {
     for (Chest* chest : chests) chest->UpArena();
   }
-  SetPicture(UlmeridOstravImg, fmt::format("Sprites/icons/{}", ostravChest->Name()));
+  SetPicture(*mainScreen.UlmeridOstravImg, fmt::format("Sprites/icons/{}", ostravChest->Name()));
   CurrencyShow();
 }
 
-void ChestOpener::ChestButton(Chest& chest, const SoundClip* sound, std::int32_t ChestOpener::*progress) {
+void ChestOpener::ChestButton(Chest& chest, const Bound<const SoundClip>& sound, std::int32_t ChestOpener::*progress) {
   if (!RequestInterstitial()) return;
   Play(sound);
   c = &chest;
@@ -93,31 +94,31 @@ void ChestOpener::ChestButton(Chest& chest, const SoundClip* sound, std::int32_t
   Save();
 }
 
-void ChestOpener::ThrummenChestClicked() { ChestButton(*thrummenChest, thrummenChestOpen, &ChestOpener::thrummenChestCount); }
-void ChestOpener::CravathChestClicked() { ChestButton(*cravathChest, cravathChestOpen, &ChestOpener::cravathChestCount); }
-void ChestOpener::PelloryChestClicked() { ChestButton(*pelloryChest, pellorySabrantChestOpen, &ChestOpener::pelloryChestCount); }
-void ChestOpener::OstravChestClicked() { ChestButton(*ostravChest, ulmeridOstravChestOpen, &ChestOpener::ostravChestCount); }
-void ChestOpener::BrennitChestClicked() { ChestButton(*brennitChest, brennitChestOpen, &ChestOpener::brennitChestCount); }
-void ChestOpener::DorvinChestClicked() { ChestButton(*dorvinChest, dorvinChestOpen, &ChestOpener::dorvinChestCount); }
-void ChestOpener::SabrantChestClicked() { ChestButton(*sabrantChest, pellorySabrantChestOpen, &ChestOpener::sabrantChestCount); }
-void ChestOpener::HobrennChestClicked() { ChestButton(*hobrennChest, hobrennChestOpen, &ChestOpener::hobrennChestCount); }
-void ChestOpener::WistradChestClicked() { ChestButton(*wistradChest, wistradChestOpen, &ChestOpener::wistradChestCount); }
-void ChestOpener::ZofranChestClicked() { ChestButton(*zofranChest, wistradChestOpen, &ChestOpener::zofranChestCount); }
-void ChestOpener::NarvoltChestClicked() { ChestButton(*narvoltChest, pellorySabrantChestOpen, &ChestOpener::narvoltChestCount); }
-void ChestOpener::UlmeridChestClicked() { ChestButton(*ulmeridChest, ulmeridOstravChestOpen, &ChestOpener::ulmeridChestCount); }
+void ChestOpener::ThrummenChestClicked() { ChestButton(*thrummenChest, sounds.thrummenChestOpen, &ChestOpener::thrummenChestCount); }
+void ChestOpener::CravathChestClicked() { ChestButton(*cravathChest, sounds.cravathChestOpen, &ChestOpener::cravathChestCount); }
+void ChestOpener::PelloryChestClicked() { ChestButton(*pelloryChest, sounds.pellorySabrantChestOpen, &ChestOpener::pelloryChestCount); }
+void ChestOpener::OstravChestClicked() { ChestButton(*ostravChest, sounds.ulmeridOstravChestOpen, &ChestOpener::ostravChestCount); }
+void ChestOpener::BrennitChestClicked() { ChestButton(*brennitChest, sounds.brennitChestOpen, &ChestOpener::brennitChestCount); }
+void ChestOpener::DorvinChestClicked() { ChestButton(*dorvinChest, sounds.dorvinChestOpen, &ChestOpener::dorvinChestCount); }
+void ChestOpener::SabrantChestClicked() { ChestButton(*sabrantChest, sounds.pellorySabrantChestOpen, &ChestOpener::sabrantChestCount); }
+void ChestOpener::HobrennChestClicked() { ChestButton(*hobrennChest, sounds.hobrennChestOpen, &ChestOpener::hobrennChestCount); }
+void ChestOpener::WistradChestClicked() { ChestButton(*wistradChest, sounds.wistradChestOpen, &ChestOpener::wistradChestCount); }
+void ChestOpener::ZofranChestClicked() { ChestButton(*zofranChest, sounds.wistradChestOpen, &ChestOpener::zofranChestCount); }
+void ChestOpener::NarvoltChestClicked() { ChestButton(*narvoltChest, sounds.pellorySabrantChestOpen, &ChestOpener::narvoltChestCount); }
+void ChestOpener::UlmeridChestClicked() { ChestButton(*ulmeridChest, sounds.ulmeridOstravChestOpen, &ChestOpener::ulmeridChestCount); }
 
 void ChestOpener::ChestClicked() {
   Chest& chest = Need(c, "c");
-  const Loot loot = chest.Open(gold, gem);
+  const Loot drawn = chest.Open(gold, gem);
   rollNames.clear();
   rollValues.clear();
-  for (const auto& [name, copies] : loot) {
+  for (const auto& [name, copies] : drawn) {
     rollNames.push_back(name);
     rollValues.push_back(copies);
   }
   StartupButtonsInit(false);
-  SetPicture(LootChestClick, fmt::format("Sprites/chests/{}", chest.Name()));
-  Need(StatsCanvas, "StatsCanvas").SetActive(true);
+  SetPicture(*loot.LootChestClick, fmt::format("Sprites/chests/{}", chest.Name()));
+  loot.StatsCanvas->SetActive(true);
   const auto entries = static_cast<std::int32_t>(rollNames.size());
   if (gold > 0) {
     count = entries;
@@ -131,13 +132,13 @@ void ChestOpener::ChestClicked() {
 // The texts of a gold or gem item on the loot overlay.
 void ChestOpener::ShowResourceItem(std::string_view picture, std::string_view name, std::int32_t amount,
                                    std::string_view stockLabel, std::int32_t stock) {
-  SetPicture(LootIcon, picture);
-  Need(LootUnitName, "LootUnitName").SetText(std::string(name));
-  Need(LootUnitQuantity, "LootUnitQuantity").SetText(fmt::format("{}", amount));
-  Need(LootUnitType, "LootUnitType").SetText("Resource Card");
-  Need(LootPlayerPref1, "LootPlayerPref1").SetText(std::string(stockLabel));
-  Need(LootPlayerPref2, "LootPlayerPref2").SetText(fmt::format("{}", stock));
-  Need(LootLeftText, "LootLeftText").SetText(fmt::format("{}", count));
+  SetPicture(*loot.LootIcon, picture);
+  loot.LootUnitName->SetText(std::string(name));
+  loot.LootUnitQuantity->SetText(fmt::format("{}", amount));
+  loot.LootUnitType->SetText("Resource Card");
+  loot.LootPlayerPref1->SetText(std::string(stockLabel));
+  loot.LootPlayerPref2->SetText(fmt::format("{}", stock));
+  loot.LootLeftText->SetText(fmt::format("{}", count));
 }
 
 void ChestOpener::DisplayGold() {
@@ -170,27 +171,27 @@ void ChestOpener::DisplayLoot() {
   i.copies[*kind] = SatAdd(i.copies[*kind], copies);
   Save();
   i.Write();
-  SetPicture(LootIcon, fmt::format("Cards/{}2", ToString(name)));
-  Need(LootUnitName, "LootUnitName").SetText(card.name);
-  Need(LootUnitQuantity, "LootUnitQuantity").SetText(fmt::format("{}", copies));
-  Need(LootUnitType, "LootUnitType").SetText(fmt::format("{} Card", ToString(card.rarity)));
-  Need(LootPlayerPref1, "LootPlayerPref1").SetText(fmt::format("Level {}", card.upgrade));
-  Need(LootPlayerPref2, "LootPlayerPref2").SetText(fmt::format("{}", card.dups));
-  Need(LootLeftText, "LootLeftText").SetText(fmt::format("{}", entry));
+  SetPicture(*loot.LootIcon, fmt::format("Cards/{}2", ToString(name)));
+  loot.LootUnitName->SetText(card.name);
+  loot.LootUnitQuantity->SetText(fmt::format("{}", copies));
+  loot.LootUnitType->SetText(fmt::format("{} Card", ToString(card.rarity)));
+  loot.LootPlayerPref1->SetText(fmt::format("Level {}", card.upgrade));
+  loot.LootPlayerPref2->SetText(fmt::format("{}", card.dups));
+  loot.LootLeftText->SetText(fmt::format("{}", entry));
   count = static_cast<std::int32_t>(entry) - 1;
   ShowTopLeagueIfReached();
 }
 
 void ChestOpener::LootBoxClicked() {
   if (!RequestInterstitial()) return;
-  const std::string& shownName = Need(LootUnitName, "LootUnitName").Text();
-  const std::string& shownType = Need(LootUnitType, "LootUnitType").Text();
-  if (shownName == "Gem") Play(clickGotGem);
-  if (shownName == "Gold") Play(clickGotGold);
-  if (shownType == "Common Card") Play(clickGotCommon);
-  if (shownType == "Rare Card") Play(clickGotRare);
-  if (shownType == "Epic Card") Play(clickGotEpic);
-  if (shownType == "Legendary Card") Play(clickGotLegendary);
+  const std::string& shownName = loot.LootUnitName->Text();
+  const std::string& shownType = loot.LootUnitType->Text();
+  if (shownName == "Gem") Play(sounds.clickGotGem);
+  if (shownName == "Gold") Play(sounds.clickGotGold);
+  if (shownType == "Common Card") Play(sounds.clickGotCommon);
+  if (shownType == "Rare Card") Play(sounds.clickGotRare);
+  if (shownType == "Epic Card") Play(sounds.clickGotEpic);
+  if (shownType == "Legendary Card") Play(sounds.clickGotLegendary);
   if (count < 0) {
     StartupButtonsInit(true);
     return;

@@ -38,14 +38,14 @@ constexpr unsigned kArenaViews = kArenaList | kArenaListClicked1 | kArenaListCli
 
 UiElement& PaneElement(const ChestOpener& o, Pane pane) {
   switch (pane) {
-    case kInvLoad: return Need(o.InvLoad, "InvLoad");
-    case kRestartCanvas: return Need(o.RestartCanvas, "RestartCanvas");
-    case kArenaManage: return Need(o.ArenaManage, "ArenaManage");
-    case kArenaList: return Need(o.ArenaList, "ArenaList");
-    case kArenaListClicked1: return Need(o.ArenaListClicked1, "ArenaListClicked1");
-    case kArenaListClicked2: return Need(o.ArenaListClicked2, "ArenaListClicked2");
-    case kShop: return Need(o.Shop, "Shop");
-    case kAchievements: return Need(o.Achievements, "Achievements");
+    case kInvLoad: return *o.mainScreen.InvLoad;
+    case kRestartCanvas: return *o.mainScreen.RestartCanvas;
+    case kArenaManage: return *o.arenaScreen.ArenaManage;
+    case kArenaList: return *o.arenaScreen.ArenaList;
+    case kArenaListClicked1: return *o.arenaScreen.ArenaListClicked1;
+    case kArenaListClicked2: return *o.arenaScreen.ArenaListClicked2;
+    case kShop: return *o.shop.Shop;
+    case kAchievements: return *o.goals.Achievements;
   }
   throw std::logic_error("unknown pane");
 }
@@ -92,27 +92,27 @@ void ChestOpener::SwitchPanels(HandlerCall handler) {
 }
 
 void ChestOpener::ChestOpenClicked() {
-  Play(clickMenuSound);
+  Play(sounds.clickMenuSound);
   SwitchPanels(&ChestOpener::ChestOpenClicked);
 }
 
 void ChestOpener::RestartCanvasClicked() {
-  Play(clickMenuSound);
+  Play(sounds.clickMenuSound);
   SwitchPanels(&ChestOpener::RestartCanvasClicked);
 }
 
 void ChestOpener::ShopClicked() {
-  Play(clickButton);
+  Play(sounds.clickButton);
   SwitchPanels(&ChestOpener::ShopClicked);
 }
 
 void ChestOpener::ShopClicked_No() {
-  Play(clickButton);
+  Play(sounds.clickButton);
   SwitchPanels(&ChestOpener::ShopClicked_No);
 }
 
 void ChestOpener::AchievementsClicked() {
-  Play(clickButton);
+  Play(sounds.clickButton);
   QuestRewards();
   SwitchPanels(&ChestOpener::AchievementsClicked);
   Save();
@@ -120,7 +120,7 @@ void ChestOpener::AchievementsClicked() {
 }
 
 void ChestOpener::AchievementsClicked_No() {
-  Play(clickButton);
+  Play(sounds.clickButton);
   QuestRewards();
   SwitchPanels(&ChestOpener::AchievementsClicked_No);
   Save();
@@ -128,7 +128,7 @@ void ChestOpener::AchievementsClicked_No() {
 }
 
 void ChestOpener::RestartClicked_No() {
-  Play(clickButton);
+  Play(sounds.clickButton);
   QuestRewards();
   SwitchPanels(&ChestOpener::RestartClicked_No);
   Save();
@@ -136,7 +136,7 @@ void ChestOpener::RestartClicked_No() {
 }
 
 void ChestOpener::ArenaManageClicked() {
-  Play(clickMenuSound);
+  Play(sounds.clickMenuSound);
   CurrencyShow();
   SwitchPanels(&ChestOpener::ArenaManageClicked);
   inv = std::make_unique<Inventory>(Need(services_.store, "store"));
@@ -146,36 +146,36 @@ void ChestOpener::ArenaManageClicked() {
 }
 
 void ChestOpener::ArenaTxt(bool init) {
-  Need(ArenaList, "ArenaList").SetActive(false);
-  Need(CloseBtnIcon, "CloseBtnIcon").SetActive(!init);
-  Need(CloseBtn, "CloseBtn").SetActive(!init);
+  arenaScreen.ArenaList->SetActive(false);
+  arenaScreen.CloseBtnIcon->SetActive(!init);
+  arenaScreen.CloseBtn->SetActive(!init);
   CurrencyShow();
-  SetPicture(ArenaImageHolder, fmt::format("Sprites/buttons/arena{}", arena));
-  SetPicture(ArenaImageHolderBG, fmt::format("Sprites/arenas/arena{}", arena));
+  SetPicture(*arenaScreen.ArenaImageHolder, fmt::format("Sprites/buttons/arena{}", arena));
+  SetPicture(*arenaScreen.ArenaImageHolderBG, fmt::format("Sprites/arenas/arena{}", arena));
 }
 
 void ChestOpener::ArenaListClick() {
-  Play(clickArena);
+  Play(sounds.clickArena);
   ArenaTxt(false);
-  Need(ArenaList, "ArenaList").SetActive(true);
-  Need(ArenaListClicked1, "ArenaListClicked1").SetActive(false);
-  Need(ArenaListClicked2, "ArenaListClicked2").SetActive(false);
+  arenaScreen.ArenaList->SetActive(true);
+  arenaScreen.ArenaListClicked1->SetActive(false);
+  arenaScreen.ArenaListClicked2->SetActive(false);
 }
 
 void ChestOpener::CloseBtnClicked() {
-  Play(clickButton);
+  Play(sounds.clickButton);
   ArenaTxt(true);
-  Need(ArenaListClicked1, "ArenaListClicked1").SetActive(true);
-  Need(ArenaListClicked2, "ArenaListClicked2").SetActive(true);
+  arenaScreen.ArenaListClicked1->SetActive(true);
+  arenaScreen.ArenaListClicked2->SetActive(true);
 }
 
 void ChestOpener::InvLoadClicked() {
-  Play(clickMenuSound);
+  Play(sounds.clickMenuSound);
   SpriteLibrary& sprites = Need(services_.sprites, "sprites");
   const Sprite* neutral = sprites.Load("Sprites/CardList");
   bool deckEmpty = true;
-  for (std::size_t n = 0; n < battleDeckSlots.size(); ++n) {
-    if (Need(battleDeckSlots[n], "BattleDeckSlot").GetSprite() != neutral) deckEmpty = false;
+  for (const Bound<UiImage>& slot : deck.slots) {
+    if (slot->GetSprite() != neutral) deckEmpty = false;
   }
   if (deckEmpty) {
     Inventory& i = Need(inv.get(), "inv");
@@ -196,7 +196,7 @@ void ChestOpener::InvLoadClicked() {
 }
 
 void ChestOpener::RestartClicked_Yes() {
-  Play(clickMenuSound);
+  Play(sounds.clickMenuSound);
   // Both services first: progress is never wiped without the reload that follows it.
   PreferenceStore& store = Need(services_.store, "store");
   SceneLoader& scenes = Need(services_.scenes, "scenes");

@@ -20,8 +20,8 @@ void ChestOpener::ListenToRewardedVideo() {
 
 void ChestOpener::ShowRewardedAdVideo() {
   // The loot reveal covers the button: no video starts (and no reload drops loot) mid-reveal.
-  if (Need(StatsCanvas, "StatsCanvas").IsActive()) return;
-  Play(clickButton);
+  if (loot.StatsCanvas->IsActive()) return;
+  Play(sounds.clickButton);
   AdService& ads = Need(services_.ads, "ads");
   if (!ads.RewardedReady()) ads.LoadRewarded(services_.settings.rewardedId);
   ads.ShowRewarded();
@@ -40,7 +40,7 @@ void ChestOpener::onRewardedVideoEvent(std::string_view eventName, std::string_v
   Save();
   Inventory& after = Need(inv.get(), "inv");
   after.Write();
-  Need(BarGems, "BarGems").SetText(fmt::format("{}", after.gem));
+  status.BarGems->SetText(fmt::format("{}", after.gem));
   Need(services_.scenes, "scenes").LoadScene(sceneName_);
 }
 

@@ -21,17 +21,18 @@ namespace chestsim {
 namespace {
 
 using HandlerCall = void (ChestOpener::*)();
-using ClipField = const SoundClip* ChestOpener::*;
-using TextField = UiText* ChestOpener::*;
+using ClipField = Bound<const SoundClip> SoundsView::*;
+using StatusText = Bound<UiText> StatusBarView::*;
+using BonusText = Bound<UiText> BonusView::*;
 
 // A currency of the shop: its inventory balance and its status text.
 struct Currency {
   std::int32_t Inventory::*balance;
-  TextField statusText;
+  StatusText statusText;
 };
-constexpr Currency kGold{&Inventory::gold, &ChestOpener::BarGold};
-constexpr Currency kGems{&Inventory::gem, &ChestOpener::BarGems};
-constexpr Currency kElixir{&Inventory::elixir, &ChestOpener::ElixirText};
+constexpr Currency kGold{&Inventory::gold, &StatusBarView::BarGold};
+constexpr Currency kGems{&Inventory::gem, &StatusBarView::BarGems};
+constexpr Currency kElixir{&Inventory::elixir, &StatusBarView::ElixirText};
 
 struct ShopPack {
   HandlerCall handler;
@@ -44,24 +45,24 @@ struct ShopPack {
 
 // The prices and amounts that count; the stored pack prices of the counter store are not read.
 constexpr std::array<ShopPack, 18> kShopPacks{{
-    {&ChestOpener::PouchofGoldGemBuy, kGems, 60, kGold, 1000, &ChestOpener::clickBuyGold},
-    {&ChestOpener::BucketofGoldGemBuy, kGems, 500, kGold, 10000, &ChestOpener::clickBuyGold},
-    {&ChestOpener::WagonofGoldGemBuy, kGems, 4500, kGold, 100000, &ChestOpener::clickBuyGold},
-    {&ChestOpener::PouchofGoldElixirBuy, kElixir, 500, kGold, 1000, &ChestOpener::clickBuyGold},
-    {&ChestOpener::BucketofGoldElixirBuy, kElixir, 4900, kGold, 10000, &ChestOpener::clickBuyGold},
-    {&ChestOpener::WagonofGoldElixirBuy, kElixir, 48000, kGold, 100000, &ChestOpener::clickBuyGold},
-    {&ChestOpener::GlassOfElixirGemBuy, kGems, 60, kElixir, 500, &ChestOpener::clickBuyElixir},
-    {&ChestOpener::BottleOfElixirGemBuy, kGems, 280, kElixir, 2500, &ChestOpener::clickBuyElixir},
-    {&ChestOpener::FlaskOfElixirGemBuy, kGems, 4500, kElixir, 40950, &ChestOpener::clickBuyElixir},
-    {&ChestOpener::GlassOfElixirGoldBuy, kGold, 1210, kElixir, 500, &ChestOpener::clickBuyElixir},
-    {&ChestOpener::BottleOfElixirGoldBuy, kGold, 6075, kElixir, 2500, &ChestOpener::clickBuyElixir},
-    {&ChestOpener::FlaskOfElixirGoldBuy, kGold, 100000, kElixir, 40950, &ChestOpener::clickBuyElixir},
-    {&ChestOpener::FistfulOfGemGoldBuy, kGold, 9000, kGems, 80, &ChestOpener::clickBuyGem},
-    {&ChestOpener::PouchOfGemGoldBuy, kGold, 55000, kGems, 500, &ChestOpener::clickBuyGem},
-    {&ChestOpener::BucketOfGemGoldBuy, kGold, 129600, kGems, 1200, &ChestOpener::clickBuyGem},
-    {&ChestOpener::FistfulOfGemElixirBuy, kElixir, 1550, kGems, 80, &ChestOpener::clickBuyGem},
-    {&ChestOpener::PouchOfGemElixirBuy, kElixir, 9500, kGems, 500, &ChestOpener::clickBuyGem},
-    {&ChestOpener::BucketOfGemElixirBuy, kElixir, 22500, kGems, 1200, &ChestOpener::clickBuyGem},
+    {&ChestOpener::PouchofGoldGemBuy, kGems, 60, kGold, 1000, &SoundsView::clickBuyGold},
+    {&ChestOpener::BucketofGoldGemBuy, kGems, 500, kGold, 10000, &SoundsView::clickBuyGold},
+    {&ChestOpener::WagonofGoldGemBuy, kGems, 4500, kGold, 100000, &SoundsView::clickBuyGold},
+    {&ChestOpener::PouchofGoldElixirBuy, kElixir, 500, kGold, 1000, &SoundsView::clickBuyGold},
+    {&ChestOpener::BucketofGoldElixirBuy, kElixir, 4900, kGold, 10000, &SoundsView::clickBuyGold},
+    {&ChestOpener::WagonofGoldElixirBuy, kElixir, 48000, kGold, 100000, &SoundsView::clickBuyGold},
+    {&ChestOpener::GlassOfElixirGemBuy, kGems, 60, kElixir, 500, &SoundsView::clickBuyElixir},
+    {&ChestOpener::BottleOfElixirGemBuy, kGems, 280, kElixir, 2500, &SoundsView::clickBuyElixir},
+    {&ChestOpener::FlaskOfElixirGemBuy, kGems, 4500, kElixir, 40950, &SoundsView::clickBuyElixir},
+    {&ChestOpener::GlassOfElixirGoldBuy, kGold, 1210, kElixir, 500, &SoundsView::clickBuyElixir},
+    {&ChestOpener::BottleOfElixirGoldBuy, kGold, 6075, kElixir, 2500, &SoundsView::clickBuyElixir},
+    {&ChestOpener::FlaskOfElixirGoldBuy, kGold, 100000, kElixir, 40950, &SoundsView::clickBuyElixir},
+    {&ChestOpener::FistfulOfGemGoldBuy, kGold, 9000, kGems, 80, &SoundsView::clickBuyGem},
+    {&ChestOpener::PouchOfGemGoldBuy, kGold, 55000, kGems, 500, &SoundsView::clickBuyGem},
+    {&ChestOpener::BucketOfGemGoldBuy, kGold, 129600, kGems, 1200, &SoundsView::clickBuyGem},
+    {&ChestOpener::FistfulOfGemElixirBuy, kElixir, 1550, kGems, 80, &SoundsView::clickBuyGem},
+    {&ChestOpener::PouchOfGemElixirBuy, kElixir, 9500, kGems, 500, &SoundsView::clickBuyGem},
+    {&ChestOpener::BucketOfGemElixirBuy, kElixir, 22500, kGems, 1200, &SoundsView::clickBuyGem},
 }};
 
 // One per-chest bonus: the inventory's bonus, the controller's price and step counter, the
@@ -74,28 +75,28 @@ struct BonusStep {
   std::int32_t factor;
   ClipField sound;
   std::string_view suffix;
-  TextField currentText;
-  TextField nextText;
-  TextField costText;
+  BonusText currentText;
+  BonusText nextText;
+  BonusText costText;
 };
 
 // In the order the pop-up writes its texts.
 constexpr std::array<BonusStep, 5> kBonusSteps{{
     {&ChestOpener::ExtraExpUpgradeClicked, &Inventory::expExtra, &ChestOpener::extraExpUpgrade,
-     &ChestOpener::extraExpUpgradeCounter, 1200, &ChestOpener::clickBuyExp, " Exp per chest",
-     &ChestOpener::currentBonusExpText, &ChestOpener::nextBonusExpText, &ChestOpener::expUpgradeCostText},
+     &ChestOpener::extraExpUpgradeCounter, 1200, &SoundsView::clickBuyExp, " Exp per chest",
+     &BonusView::currentBonusExpText, &BonusView::nextBonusExpText, &BonusView::expUpgradeCostText},
     {&ChestOpener::ExtraGoldUpgradeClicked, &Inventory::goldExtra, &ChestOpener::extraGoldUpgrade,
-     &ChestOpener::extraGoldUpgradeCounter, 1200, &ChestOpener::clickBuyGold, " Gold per chest",
-     &ChestOpener::currentBonusGoldText, &ChestOpener::nextBonusGoldText, &ChestOpener::goldUpgradeCostText},
+     &ChestOpener::extraGoldUpgradeCounter, 1200, &SoundsView::clickBuyGold, " Gold per chest",
+     &BonusView::currentBonusGoldText, &BonusView::nextBonusGoldText, &BonusView::goldUpgradeCostText},
     {&ChestOpener::ExtraTrophyUpgradeClicked, &Inventory::trophyExtra, &ChestOpener::extraTrophyUpgrade,
-     &ChestOpener::extraTrophyUpgradeCounter, 60000, &ChestOpener::clickBuyTrophy, " Trophy per chest",
-     &ChestOpener::currentBonusTrophyText, &ChestOpener::nextBonusTrophyText, &ChestOpener::trophyUpgradeCostText},
+     &ChestOpener::extraTrophyUpgradeCounter, 60000, &SoundsView::clickBuyTrophy, " Trophy per chest",
+     &BonusView::currentBonusTrophyText, &BonusView::nextBonusTrophyText, &BonusView::trophyUpgradeCostText},
     {&ChestOpener::ExtraGemUpgradeClicked, &Inventory::gemExtra, &ChestOpener::extraGemUpgrade,
-     &ChestOpener::extraGemUpgradeCounter, 70000, &ChestOpener::clickBuyGem, " Gem per chest",
-     &ChestOpener::currentBonusGemText, &ChestOpener::nextBonusGemText, &ChestOpener::gemUpgradeCostText},
+     &ChestOpener::extraGemUpgradeCounter, 70000, &SoundsView::clickBuyGem, " Gem per chest",
+     &BonusView::currentBonusGemText, &BonusView::nextBonusGemText, &BonusView::gemUpgradeCostText},
     {&ChestOpener::ExtraElixirUpgradeClicked, &Inventory::elixirExtra, &ChestOpener::extraElixirUpgrade,
-     &ChestOpener::extraElixirUpgradeCounter, 10000, &ChestOpener::clickBuyElixir, " Elixir per chest",
-     &ChestOpener::currentBonusElixirText, &ChestOpener::nextBonusElixirText, &ChestOpener::elixirUpgradeCostText},
+     &ChestOpener::extraElixirUpgradeCounter, 10000, &SoundsView::clickBuyElixir, " Elixir per chest",
+     &BonusView::currentBonusElixirText, &BonusView::nextBonusElixirText, &BonusView::elixirUpgradeCostText},
 }};
 
 template <class Row, std::size_t N>
@@ -124,9 +125,9 @@ static_assert(NextBonusPrice(std::numeric_limits<std::int32_t>::max() - 1, 1000,
               std::numeric_limits<std::int32_t>::max());
 
 void WriteBonusTexts(ChestOpener& o, const BonusStep& step, std::int32_t bonus, std::int32_t next) {
-  Need(o.*step.currentText, "currentBonus text").SetText(fmt::format("Current: \n +{}{}", bonus, step.suffix));
-  Need(o.*step.nextText, "nextBonus text").SetText(fmt::format("Next: \n +{}{}", next, step.suffix));
-  Need(o.*step.costText, "UpgradeCost text").SetText(fmt::format("Upgrade for {}", o.*step.price));
+  (o.bonuses.*step.currentText)->SetText(fmt::format("Current: \n +{}{}", bonus, step.suffix));
+  (o.bonuses.*step.nextText)->SetText(fmt::format("Next: \n +{}{}", next, step.suffix));
+  (o.bonuses.*step.costText)->SetText(fmt::format("Upgrade for {}", o.*step.price));
 }
 
 }  // namespace
@@ -135,13 +136,13 @@ void ChestOpener::BuyPack(HandlerCall handler) {
   const ShopPack& pack = RowOf(kShopPacks, handler);
   Inventory& i = Need(inv.get(), "inv");
   if (i.*pack.pays.balance < pack.price) {
-    Play(cancelSound);
+    Play(sounds.cancelSound);
   } else {
-    Play(this->*pack.sound);
+    Play(sounds.*pack.sound);
     i.*pack.pays.balance = SatSub(i.*pack.pays.balance, pack.price);
     i.*pack.gains.balance = SatAdd(i.*pack.gains.balance, pack.amount);
-    Need(this->*pack.pays.statusText, "status text").SetText(fmt::format("{}", i.*pack.pays.balance));
-    Need(this->*pack.gains.statusText, "status text").SetText(fmt::format("{}", i.*pack.gains.balance));
+    (status.*pack.pays.statusText)->SetText(fmt::format("{}", i.*pack.pays.balance));
+    (status.*pack.gains.statusText)->SetText(fmt::format("{}", i.*pack.gains.balance));
     shopBuyUpgradeCount = SatAdd(shopBuyUpgradeCount, 1);
     QuestRewards();
   }
@@ -169,8 +170,8 @@ void ChestOpener::PouchOfGemElixirBuy() { BuyPack(&ChestOpener::PouchOfGemElixir
 void ChestOpener::BucketOfGemElixirBuy() { BuyPack(&ChestOpener::BucketOfGemElixirBuy); }
 
 void ChestOpener::UpgradesClicked() {
-  Play(clickButton);
-  Need(Upgrades, "Upgrades").SetActive(true);
+  Play(sounds.clickButton);
+  bonuses.Upgrades->SetActive(true);
   const Inventory& i = Need(inv.get(), "inv");
   for (const BonusStep& step : kBonusSteps) WriteBonusTexts(*this, step, i.*step.bonus, this->*step.counter);
   QuestRewards();
@@ -179,8 +180,8 @@ void ChestOpener::UpgradesClicked() {
 }
 
 void ChestOpener::UpgradesClicked_No() {
-  Play(clickButton);
-  Need(Upgrades, "Upgrades").SetActive(false);
+  Play(sounds.clickButton);
+  bonuses.Upgrades->SetActive(false);
   Save();
   Need(inv.get(), "inv").Write();
 }
@@ -190,11 +191,11 @@ void ChestOpener::BuyBonusStep(HandlerCall handler) {
   Inventory& i = Need(inv.get(), "inv");
   std::int32_t& price = this->*step.price;
   if (!ForSale(price) || i.gem < price) {
-    Play(cancelSound);
+    Play(sounds.cancelSound);
   } else {
-    Play(this->*step.sound);
+    Play(sounds.*step.sound);
     i.gem = SatSub(i.gem, price);
-    Need(BarGems, "BarGems").SetText(fmt::format("{}", i.gem));
+    status.BarGems->SetText(fmt::format("{}", i.gem));
     extraUpgradeCount = SatAdd(extraUpgradeCount, 1);
     i.*step.bonus = SatAdd(i.*step.bonus, 1);
     std::int32_t& counter = this->*step.counter;

@@ -44,7 +44,7 @@ const std::string& UserDecimalSeparator() {
 
 void ChestOpener::ShowTopLeagueIfReached() {
   if (Need(inv.get(), "inv").trophy >= kTopLeagueTrophies) {
-    Need(TrophyLeagueTextExpBar, "TrophyLeagueTextExpBar").SetText(std::string(kTopLeagueLabel));
+    status.TrophyLeagueTextExpBar->SetText(std::string(kTopLeagueLabel));
   }
 }
 
@@ -56,14 +56,14 @@ void ChestOpener::CurrencyShow() {
   const float costs = i.DeckElixir1 + i.DeckElixir2 + i.DeckElixir3 + i.DeckElixir4 + i.DeckElixir5 + i.DeckElixir6 +
                       i.DeckElixir7 + i.DeckElixir8;
   const float slots = i.Deckd1 + i.Deckd2 + i.Deckd3 + i.Deckd4 + i.Deckd5 + i.Deckd6 + i.Deckd7 + i.Deckd8;
-  Need(DeckElixir, "DeckElixir").SetText(FormatDeckAverage(costs / slots, UserDecimalSeparator()));
+  status.DeckElixir->SetText(FormatDeckAverage(costs / slots, UserDecimalSeparator()));
 
   ShowTopLeagueIfReached();
-  Need(BarXPLvl, "BarXPLvl").SetText(fmt::format("{}", level));
-  Need(BarXP, "BarXP").SetText(fmt::format("{}/{}", rest, level * 100 + 100));
-  Need(BarGold, "BarGold").SetText(fmt::format("{}", i.gold));
-  Need(BarGems, "BarGems").SetText(fmt::format("{}", i.gem));
-  Need(ElixirText, "ElixirText").SetText(fmt::format("{}", i.elixir));
+  status.BarXPLvl->SetText(fmt::format("{}", level));
+  status.BarXP->SetText(fmt::format("{}/{}", rest, level * 100 + 100));
+  status.BarGold->SetText(fmt::format("{}", i.gold));
+  status.BarGems->SetText(fmt::format("{}", i.gem));
+  status.ElixirText->SetText(fmt::format("{}", i.elixir));
 }
 
 void ChestOpener::StartupButtonsInit(bool init) {
@@ -73,19 +73,19 @@ void ChestOpener::StartupButtonsInit(bool init) {
   std::int32_t nextThreshold = 0;
   arena = i.Arena(nextThreshold);
 
-  Need(CardsButton, "CardsButton").SetActive(init);
-  Need(ArenasButton, "ArenasButton").SetActive(init);
+  mainScreen.CardsButton->SetActive(init);
+  mainScreen.ArenasButton->SetActive(init);
   CurrencyShow();
 
   if (i.trophy < kTopLeagueTrophies) {
-    Need(TrophyLeagueTextExpBar, "TrophyLeagueTextExpBar").SetText(fmt::format("{}/{}", i.trophy, nextThreshold));
+    status.TrophyLeagueTextExpBar->SetText(fmt::format("{}/{}", i.trophy, nextThreshold));
   } else {
     ShowTopLeagueIfReached();
   }
-  Need(TrophyLeagueTextTitle, "TrophyLeagueTextTitle").SetText(Inventory::ArenaName(arena));
-  SetPicture(TrophyLeagueImageChange, fmt::format("Sprites/arenas/arena{}", arena));
-  SetPicture(UlmeridOstravImg, fmt::format("Sprites/icons/{}", Need(ostravChest.get(), "ostravChest").Name()));
-  Need(StatsCanvas, "StatsCanvas").SetActive(!init);
+  status.TrophyLeagueTextTitle->SetText(Inventory::ArenaName(arena));
+  SetPicture(*status.TrophyLeagueImageChange, fmt::format("Sprites/arenas/arena{}", arena));
+  SetPicture(*mainScreen.UlmeridOstravImg, fmt::format("Sprites/icons/{}", Need(ostravChest.get(), "ostravChest").Name()));
+  loot.StatsCanvas->SetActive(!init);
   QuestTexts(level);
 }
 

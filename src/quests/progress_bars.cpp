@@ -19,9 +19,7 @@ float Fraction(std::int32_t progress, std::int32_t target) noexcept {
   return p / t;
 }
 
-void SetBar(UiImage* bar, std::string_view name, std::int32_t progress, std::int32_t target) {
-  Need(bar, name).SetScaleX(Fraction(progress, target));
-}
+void SetBar(UiImage& bar, std::int32_t progress, std::int32_t target) { bar.SetScaleX(Fraction(progress, target)); }
 
 // The account bars after the experience bar, by index into the account goal catalogue.
 constexpr std::array<std::size_t, kAccountGoalCount> kBarOrder{
@@ -34,11 +32,8 @@ void ChestOpener::Update() {
   const Inventory& inventory = *inv;
   std::int32_t rest = 0;
   const std::int32_t level = inventory.Lv(rest);
-  for (std::size_t i = 0; i < kCardGoalOrder.size(); ++i) {
-    const CardName name = kCardGoalOrder[i];
-    SetBar(cardGoalBars[i], "card goal bar", inventory.copies[name], inventory.goals[name]);
-  }
-  SetBar(currentLevelBar, "currentLevelBar", rest, level * 100 + 100);
+  for (const CardName name : kCardGoalOrder) SetBar(*cards[name].goalBar, inventory.copies[name], inventory.goals[name]);
+  SetBar(*status.currentLevelBar, rest, level * 100 + 100);
   const auto& counters = AccountGoalCounters();
   for (const std::size_t g : kBarOrder) {
     const AccountGoal& goal = kAccountGoals[g];
@@ -48,7 +43,7 @@ void ChestOpener::Update() {
       case GoalProgress::Trophies: progress = inventory.trophy; break;
       case GoalProgress::PlayerLevel: progress = level; break;
     }
-    SetBar(accountGoalBars[g], goal.barElement, progress, this->*counters[g].target);
+    SetBar(*goals.account[g].bar, progress, this->*counters[g].target);
   }
 }
 

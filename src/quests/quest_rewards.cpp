@@ -1,5 +1,5 @@
 // The goal evaluation's entry: Player Level and arena first, then the goal texts from the
-// values as they stand, then the payments.
+// values as they stand, then the payments (quests/goal_payments.cpp).
 #include "controller/chest_opener.h"
 #include "model/inventory/inventory.h"
 #include "quests/quest_texts.h"
@@ -17,10 +17,5 @@ void ChestOpener::QuestRewards() {
 }
 
 void ChestOpener::QuestTexts(std::int32_t level) { chestsim::QuestTexts(*this, level); }
-
-// Tests the account goals and the card goals and pays each reached step. The payments (sound,
-// raised target, rewards, Save and Write, status refresh) come with the goal rules; until then
-// an evaluation writes the texts only.
-void ChestOpener::PayGoals(std::int32_t /*level*/) {}
 
 }  // namespace chestsim

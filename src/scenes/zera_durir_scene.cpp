@@ -467,8 +467,8 @@ ChestOpener& BuildZeraDurirScene(Scene& scene, Services& services) {
 
   auto opener = std::make_unique<ChestOpener>(services);
   // Sound clips under their field names.
-  ForEachSceneField(*opener, [&](std::string_view name, auto*& slot) {
-    if constexpr (std::is_same_v<std::remove_reference_t<decltype(slot)>, const SoundClip*>) scene.AddClip(std::string(name));
+  ForEachSceneField(*opener, [&](std::string_view name, auto& slot) {
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(slot)>, Bound<const SoundClip>>) scene.AddClip(std::string(name));
   });
   opener->Bind(scene);
   ChestOpener& controller = static_cast<ChestOpener&>(scene.AddComponent(std::move(opener)));

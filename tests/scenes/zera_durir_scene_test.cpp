@@ -18,21 +18,27 @@ TEST_F(ZeraDurirSceneTest, EveryFieldIsAnElementOfItsNameAndKind) {
   ChestOpener& o = BuildZeraDurirScene(scene, services);
   std::size_t fields = 0;
   std::set<std::string> names;
-  ForEachSceneField(o, [&](std::string_view name, auto*& slot) {
+  ForEachSceneField(o, [&](std::string_view name, auto& slot) {
     ++fields;
     names.emplace(name);
-    EXPECT_NE(slot, nullptr) << name;
+    EXPECT_NE(slot.get(), nullptr) << name;
   });
   EXPECT_EQ(fields, 922u + 20u);  // the two row arrays hold ten elements each
   EXPECT_EQ(names.size(), fields);  // no name twice
   EXPECT_EQ(ChestOpener::SceneFieldCount(), 924u);
-  EXPECT_EQ(&scene.Get<UiText>("FrundelLv"), o.cardLevelLabels[21]);
-  EXPECT_EQ(&scene.Get<UiText>("KarnveldLv"), o.cardLevelLabels[kKarnveldFieldIndex]);
-  EXPECT_EQ(&scene.Get<UiImage>("Chest240"), o.trackerTiles[239]);
-  EXPECT_EQ(&scene.Get<UiImage>("Vaskolm"), o.cardTiles[0]);
-  EXPECT_EQ(&scene.Get<UiImage>("Dovrask"), o.cardTiles[102]);
-  EXPECT_EQ(&scene.Get<UiImage>("StatBtn9"), o.StatBtn[9]);
-  EXPECT_EQ(&scene.Clip("clickButton"), o.clickButton);
+  EXPECT_EQ(&scene.Get<UiText>("FrundelLv"), o.cards[CardName::Frundel].level.get());
+  EXPECT_EQ(&scene.Get<UiText>("KarnveldLv"), o.cards[CardName::Karnveld].level.get());
+  EXPECT_EQ(o.cards[CardName::Karnveld].tile.get(), nullptr);
+  EXPECT_EQ(&scene.Get<UiImage>("currentFrundelBar"), o.cards[CardName::Frundel].goalBar.get());
+  EXPECT_EQ(&scene.Get<UiText>("ReachFrundelText"), o.cards[CardName::Frundel].goalText.get());
+  EXPECT_EQ(&scene.Get<UiText>("FrundelCounter"), o.cards[CardName::Frundel].goalCounter.get());
+  EXPECT_EQ(&scene.Get<UiImage>("Chest240"), o.tracker.tiles[239].get());
+  EXPECT_EQ(&scene.Get<UiImage>("Vaskolm"), o.cards[CardName::Vaskolm].tile.get());
+  EXPECT_EQ(&scene.Get<UiImage>("Dovrask"), o.cards[CardName::Dovrask].tile.get());
+  EXPECT_EQ(&scene.Get<UiImage>("StatBtn9"), o.detail.StatBtn[9].get());
+  EXPECT_EQ(&scene.Get<UiImage>("BattleDeckSlot8"), o.deck.slots[7].get());
+  EXPECT_EQ(&scene.Get<UiText>("BarGold"), o.status.BarGold.get());
+  EXPECT_EQ(&scene.Clip("clickButton"), o.sounds.clickButton.get());
 }
 
 TEST_F(ZeraDurirSceneTest, ChestButtonsAndLootOverlayAreWired) {
@@ -89,6 +95,15 @@ TEST_F(ZeraDurirSceneTest, BindRefusesASceneWithoutAField) {
   scene.AddText("BarGold", nullptr, Rect{});
   ChestOpener opener(services);
   EXPECT_THROW(opener.Bind(scene), std::logic_error);
+}
+
+// A controller that no scene bound fails its handlers, element by element, instead of reaching
+// through a null element.
+TEST_F(ZeraDurirSceneTest, UnboundControllerFailsItsHandlers) {
+  ChestOpener opener(services);
+  EXPECT_THROW(opener.ShopClicked(), std::logic_error);
+  EXPECT_THROW(opener.ArenaListClick(), std::logic_error);
+  EXPECT_TRUE(sound.Take().empty());
 }
 
 TEST_F(ZeraDurirSceneTest, LaidOutInsideTheCanvas) {

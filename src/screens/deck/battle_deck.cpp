@@ -57,26 +57,26 @@ void ChestOpener::UseBattleDeck() {
   // The first empty slot; an unowned card finds none.
   std::optional<std::size_t> slot;
   for (std::size_t n = 0; n < kDeckSlotCount && !slot; ++n) {
-    if (card.has && Need(battleDeckSlots[n], "BattleDeckSlot").GetSprite() == sprites.Load(kEmptySlot)) slot = n;
+    if (card.has && deck.slots[n]->GetSprite() == sprites.Load(kEmptySlot)) slot = n;
   }
   if (!slot) {
-    Play(cancelSound);
+    Play(sounds.cancelSound);
   } else {
     // Played before the card is found in another slot: that outcome sounds like a put too.
-    Play(clickUpgrade);
+    Play(sounds.clickUpgrade);
     const std::string picture = CardPicture(card);
     bool inDeck = false;
     for (std::size_t n = 0; n < kDeckSlotCount; ++n) {
-      if (n != *slot && Need(battleDeckSlots[n], "BattleDeckSlot").GetSprite() == sprites.Load(picture)) inDeck = true;
+      if (n != *slot && deck.slots[n]->GetSprite() == sprites.Load(picture)) inDeck = true;
     }
     if (!inDeck) {
       const DeckCostRow& row = DeckCost(card.codename);
-      SetPicture(battleDeckSlots[*slot], picture);
+      SetPicture(*deck.slots[*slot], picture);
       SlotCounters counters = Counters(i, *slot);
       counters.count += 1.0f;
       counters.cost += row.cost;
       // The level of the moment of the put; later upgrades leave the label as it is.
-      Need(battleDeckLabels[*slot], "BattleDeck").SetText(fmt::format("Level {}", i.cards.At(row.card)->upgrade));
+      deck.levels[*slot]->SetText(fmt::format("Level {}", i.cards.At(row.card)->upgrade));
       StatsUI(false);
       CardListUI(true);
     }
@@ -93,22 +93,22 @@ void ChestOpener::RemoveBattleDeck() {
   // The first slot that shows the card, owned or not; the slots after it are not looked at.
   std::optional<std::size_t> slot;
   for (std::size_t n = 0; n < kDeckSlotCount && !slot; ++n) {
-    if (Need(battleDeckSlots[n], "BattleDeckSlot").GetSprite() == sprites.Load(CardPicture(card))) slot = n;
+    if (deck.slots[n]->GetSprite() == sprites.Load(CardPicture(card))) slot = n;
   }
   if (!slot) {
-    Play(cancelSound);
+    Play(sounds.cancelSound);
     i.Write();
     CurrencyShow();
     return;
   }
   const DeckCostRow& row = DeckCost(card.codename);
-  Play(clickUpgrade);
-  SetPicture(battleDeckSlots[*slot], kEmptySlot);
+  Play(sounds.clickUpgrade);
+  SetPicture(*deck.slots[*slot], kEmptySlot);
   // No lower bound: counters that held less than this go negative and are stored so.
   SlotCounters counters = Counters(i, *slot);
   counters.count -= 1.0f;
   counters.cost -= row.cost;
-  Need(battleDeckLabels[*slot], "BattleDeck").SetText({});
+  deck.levels[*slot]->SetText({});
   StatsUI(false);
   CardListUI(true);
   i.Write();

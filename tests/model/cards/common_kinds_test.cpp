@@ -13,113 +13,97 @@
 namespace chestsim {
 namespace {
 
-using testing::AddSeries;
 using testing::AtLevel;
 using testing::CellCase;
 using testing::CharacKeys;
-using testing::CrossCase;
-using testing::Exceptions;
+using testing::Ex;
 using testing::Factory;
+using testing::KindData;
 using testing::Make;
 using testing::StatKeys;
 using testing::TextCase;
 
-// The cells where a kind departs from the level rule, transcribed from the kinds' data.
-const CrossCase kCrossCases[] = {
-    {"Jaskorn", Make<Jaskorn>, {}},
-    {"Nethrin", Make<Nethrin>, {}},
-    {"Xandrel", Make<Xandrel>,
-     [](Exceptions& ex) {
-       ex[{Stats::Damage, 2}] = 85;
-       ex[{Stats::Damage, 3}] = 94;
-       ex[{Stats::Damage, 4}] = 103;
-       ex[{Stats::DPS, 13}] = 155;
-     }},
-    {"Abrentz", Make<Abrentz>, {}},
-    {"Esklar", Make<Esklar>, {}},
-    {"Frundel", Make<Frundel>, {}},
-    {"Gwillow", Make<Gwillow>, {}},
-    {"Lurvash", Make<Lurvash>, {}},
-    {"Pyrvel", Make<Pyrvel>, {}},
-    {"Qorribel", Make<Qorribel>, {}},
-    {"Runnagh", Make<Runnagh>, {}},
-    {"Sarpenth", Make<Sarpenth>, {}},
-    {"Wembrin", Make<Wembrin>, {}},
-    {"Xyloth", Make<Xyloth>, {}},
-    {"Yastrel", Make<Yastrel>, {}},
-    {"Zunmark", Make<Zunmark>, {}},
-    {"Brethmund", Make<Brethmund>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::KeskarnDamage, {33, 36, 40, 44, 48, 53, 58, 64, 70, 77, 84, 93});
-     }},
-    {"Murrask", Make<Murrask>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::KeskarnDamage, {51, 56, 61, 67, 74, 81, 89, 98, 107, 118, 130, 142});
-       ex[{Stats::AreaDamage, 5}] = 168;
-       ex[{Stats::AreaDamage, 10}] = 268;
-       ex[{Stats::AreaDamage, 11}] = 295;
-     }},
-    {"Stullik", Make<Stullik>,
-     [](Exceptions& ex) {
-       ex[{Stats::HP, 13}] = 1954;
-       ex[{Stats::AreaDamage, 2}] = 119;
-       ex[{Stats::AreaDamage, 3}] = 131;
-       ex[{Stats::AreaDamage, 4}] = 145;
-       ex[{Stats::AreaDamage, 5}] = 158;
-       ex[{Stats::AreaDamage, 6}] = 173;
-     }},
-    {"Ursvale", Make<Ursvale>, {}},
-    {"Wolmir", Make<Wolmir>,
-     [](Exceptions& ex) {
-       ex[{Stats::Damage, 5}] = 85;
-     }},
-    {"Lantrev", Make<Lantrev>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::DPS, {38, 41, 46, 50, 55, 60, 66, 73, 80, 88, 97, 106});
-     }},
-    {"Nuvrath", Make<Nuvrath>,
-     [](Exceptions& ex) {
-       ex[{Stats::Damage, 4}] = 64;
-       ex[{Stats::Damage, 10}] = 112;
-       ex[{Stats::Damage, 11}] = 123;
-       ex[{Stats::DPS, 5}] = 54;
-       ex[{Stats::DPS, 6}] = 59;
-       ex[{Stats::DPS, 7}] = 65;
-       ex[{Stats::DPS, 8}] = 71;
-       ex[{Stats::DPS, 13}] = 114;
-     }},
-    {"Orlisk", Make<Orlisk>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::KeskarnDamage, {29, 32, 35, 39, 43, 47, 51, 56, 61, 68, 74, 81});
-     }},
-    {"Savrenth", Make<Savrenth>,
-     [](Exceptions& ex) {
-       ex[{Stats::HP, 10}] = 279;
-       AddSeries(ex, Stats::Damage, {135, 150, 165, 180, 200, 220, 240, 265, 290, 320, 350, 385});
-       AddSeries(ex, Stats::DPS, {45, 50, 55, 60, 65, 70, 80, 85, 95, 105, 115, 125});
-     }},
-    {"Tolmiric", Make<Tolmiric>,
-     [](Exceptions& ex) {
-       ex[{Stats::DPS, 2}] = 43;
-       ex[{Stats::DPS, 6}] = 63;
-     }},
-    {"Urvedd", Make<Urvedd>,
-     [](Exceptions& ex) {
-       ex[{Stats::Damage, 4}] = 64;
-       ex[{Stats::Damage, 10}] = 112;
-       ex[{Stats::Damage, 11}] = 123;
-       ex[{Stats::DPS, 9}] = 77;
-     }},
-    {"Yskeld", Make<Yskeld>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::Damage, {378, 423, 459, 504, 558, 612, 675, 738, 810, 891, 981, 1080});
-     }},
-};
-
-TEST(CommonKinds, FollowTheLevelRuleExceptTheirListedCells) {
-  ASSERT_EQ(std::size(kCrossCases), 28u);
-  testing::CheckCrossCases(kCrossCases, Rarity::Common);
+// Each kind's type, cost, number of characteristics and level-1 stats, and the cells where its
+// level table departs from the level rule: written here on their own, not taken from the kinds'
+// sources, so that a wrong entry in a kind's table fails.
+const std::vector<KindData>& CommonKinds() {
+  using T = CardType;
+  static const std::vector<KindData> kinds = {
+      {"Jaskorn", Make<Jaskorn>, T::Troop, 2, 7, "HP 32, Damage 32, DPS 32", {}},
+      {"Nethrin", Make<Nethrin>, T::Troop, 3, 5, "HP 300, LurvashLevel 1", {}},
+      {"Xandrel", Make<Xandrel>, T::Troop, 6, 7, "HP 1200, Damage 75, DPS 44",
+       Ex().At(Stats::Damage, 2, 85).At(Stats::Damage, 3, 94).At(Stats::Damage, 4, 103).At(Stats::DPS, 13, 155)},
+      {"Abrentz", Make<Abrentz>, T::Troop, 6, 7, "HP 458, Damage 120, DPS 80", {}},
+      {"Esklar", Make<Esklar>, T::Troop, 5, 7, "HP 90, Damage 40, DPS 40", {}},
+      {"Frundel", Make<Frundel>, T::Troop, 3, 7, "HP 660, Damage 75, DPS 68", {}},
+      {"Gwillow", Make<Gwillow>, T::Troop, 5, 7, "HP 300, Damage 75, DPS 50", {}},
+      {"Lurvash", Make<Lurvash>, T::Troop, 1, 7, "HP 32, Damage 32, DPS 32", {}},
+      {"Pyrvel", Make<Pyrvel>, T::Troop, 3, 7, "HP 120, Damage 41, DPS 34", {}},
+      {"Qorribel", Make<Qorribel>, T::Troop, 3, 7, "HP 90, Damage 40, DPS 40", {}},
+      {"Runnagh",
+       Make<Runnagh>,
+       T::Troop,
+       3,
+       13,
+       "HP 80, Damage 50, DPS 45, ZunmarkHitpoints 52, ZunmarkDamage 24, ZunmarkDamagePerSecond 18",
+       {}},
+      {"Sarpenth", Make<Sarpenth>, T::Troop, 2, 6, "HP 43, AreaDamage 80", {}},
+      {"Wembrin", Make<Wembrin>, T::Troop, 3, 7, "HP 147, AreaDamage 128, DPS 67", {}},
+      {"Xyloth", Make<Xyloth>, T::Troop, 2, 7, "HP 80, Damage 50, DPS 45", {}},
+      {"Yastrel", Make<Yastrel>, T::Troop, 1, 6, "HP 90, AreaDamage 45", {}},
+      {"Zunmark", Make<Zunmark>, T::Troop, 2, 7, "HP 52, Damage 24, DPS 18", {}},
+      {"Brethmund", Make<Brethmund>, T::Spell, 2, 3, "KeskarnDamage 30, AreaDamage 75",
+       Ex().Series(Stats::KeskarnDamage, {33, 36, 40, 44, 48, 53, 58, 64, 70, 77, 84, 93})},
+      {"Murrask", Make<Murrask>, T::Spell, 3, 2, "KeskarnDamage 46, AreaDamage 115",
+       Ex().Series(Stats::KeskarnDamage, {51, 56, 61, 67, 74, 81, 89, 98, 107, 118, 130, 142})
+           .At(Stats::AreaDamage, 5, 168)
+           .At(Stats::AreaDamage, 10, 268)
+           .At(Stats::AreaDamage, 11, 295)},
+      {"Stullik", Make<Stullik>, T::Building, 4, 5, "HP 600, AreaDamage 108, DPS 21",
+       Ex().At(Stats::HP, 13, 1954)
+           .At(Stats::AreaDamage, 2, 119)
+           .At(Stats::AreaDamage, 3, 131)
+           .At(Stats::AreaDamage, 4, 145)
+           .At(Stats::AreaDamage, 5, 158)
+           .At(Stats::AreaDamage, 6, 173)},
+      {"Ursvale", Make<Ursvale>, T::Building, 4, 5, "HP 450, Damage 64, DPS 80", {}},
+      {"Wolmir", Make<Wolmir>, T::Building, 3, 5, "HP 350, Damage 60, DPS 75", Ex().At(Stats::Damage, 5, 85)},
+      {"Lantrev", Make<Lantrev>, T::Troop, 5, 7, "HP 715, Damage 52, DPS 34",
+       Ex().Series(Stats::DPS, {38, 41, 46, 50, 55, 60, 66, 73, 80, 88, 97, 106})},
+      {"Nuvrath", Make<Nuvrath>, T::Troop, 7, 7, "HP 208, ShieldHitpoints 94, Damage 48, DPS 37",
+       Ex().At(Stats::Damage, 4, 64)
+           .At(Stats::Damage, 10, 112)
+           .At(Stats::Damage, 11, 123)
+           .At(Stats::DPS, 5, 54)
+           .At(Stats::DPS, 6, 59)
+           .At(Stats::DPS, 7, 65)
+           .At(Stats::DPS, 8, 71)
+           .At(Stats::DPS, 13, 114)},
+      {"Orlisk", Make<Orlisk>, T::Spell, 2, 3, "KeskarnDamage 27, AreaDamage 75",
+       Ex().Series(Stats::KeskarnDamage, {29, 32, 35, 39, 43, 47, 51, 56, 61, 68, 74, 81})},
+      {"Savrenth", Make<Savrenth>, T::Troop, 3, 7, "HP 119, Damage 125, DPS 40",
+       Ex().At(Stats::HP, 10, 279)
+           .Series(Stats::Damage, {135, 150, 165, 180, 200, 220, 240, 265, 290, 320, 350, 385})
+           .Series(Stats::DPS, {45, 50, 55, 60, 65, 70, 80, 85, 95, 105, 115, 125})},
+      {"Tolmiric", Make<Tolmiric>, T::Troop, 3, 5, "HP 208, Damage 67, DPS 39",
+       Ex().At(Stats::DPS, 2, 43).At(Stats::DPS, 6, 63)},
+      {"Urvedd", Make<Urvedd>, T::Spell, 3, 2, "AreaDamage 171, HP 208, ShieldHitpoints 94, Damage 48, DPS 37",
+       Ex().At(Stats::Damage, 4, 64).At(Stats::Damage, 10, 112).At(Stats::Damage, 11, 123).At(Stats::DPS, 9, 77)},
+      {"Yskeld", Make<Yskeld>, T::Troop, 1, 7, "HP 90, Damage 351",
+       Ex().Series(Stats::Damage, {378, 423, 459, 504, 558, 612, 675, 738, 810, 891, 981, 1080})},
+  };
+  return kinds;
 }
+
+TEST(CommonKinds, ConstructorData) {
+  ASSERT_EQ(CommonKinds().size(), 28u);
+  for (const auto& k : CommonKinds()) {
+    SCOPED_TRACE(k.word);
+    testing::CheckConstructorData(k, Rarity::Common);
+  }
+}
+
+TEST(CommonKinds, LevelTablesFollowTheRuleAndTheListedCells) { testing::CheckLevelTables(CommonKinds()); }
 
 TEST(CommonKinds, ParticularCells) {
   const CellCase cases[] = {
@@ -277,8 +261,8 @@ TEST(CommonKinds, InsertionOrderIsTheDisplayOrder) {
 
 TEST(CommonKinds, TypesOfTheGroup) {
   std::int32_t troops = 0, spells = 0, buildings = 0;
-  for (const CrossCase& c : kCrossCases) {
-    switch (c.make()->type) {
+  for (const KindData& k : CommonKinds()) {
+    switch (k.make()->type) {
       case CardType::Troop: ++troops; break;
       case CardType::Spell: ++spells; break;
       case CardType::Building: ++buildings; break;

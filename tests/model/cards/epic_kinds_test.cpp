@@ -20,6 +20,9 @@ using testing::Factory;
 using testing::KindData;
 using testing::Make;
 
+// Each kind's type, cost, number of characteristics and level-1 stats, and the cells where its
+// level table departs from the level rule: written here on their own, not taken from the kinds'
+// sources, so that a wrong entry in a kind's table fails.
 const std::vector<KindData>& EpicKinds() {
   using T = CardType;
   static const std::vector<KindData> kinds = {

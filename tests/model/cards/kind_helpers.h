@@ -83,24 +83,6 @@ inline std::unique_ptr<Card> AtLevel(const Factory& make, std::int32_t level) {
   return card;
 }
 
-// A kind and the cells where it departs from the level rule, written as edits to the cells.
-struct CrossCase {
-  const char* name;
-  Factory make;
-  std::function<void(Exceptions&)> cells;
-};
-
-// Each kind is of `rarity` and follows the level rule except its listed cells.
-inline void CheckCrossCases(std::span<const CrossCase> cases, Rarity rarity) {
-  for (const CrossCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    ASSERT_EQ(c.make()->rarity, rarity);
-    Exceptions ex;
-    if (c.cells) c.cells(ex);
-    CrossCheck(c.make, ex);
-  }
-}
-
 // One stat value of a kind at a level.
 struct CellCase {
   const char* name;

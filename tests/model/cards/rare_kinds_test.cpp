@@ -14,93 +14,81 @@
 namespace chestsim {
 namespace {
 
-using testing::AddSeries;
 using testing::AtLevel;
 using testing::CellCase;
 using testing::CharacKeys;
-using testing::CrossCase;
-using testing::Exceptions;
+using testing::Ex;
 using testing::Factory;
+using testing::KindData;
 using testing::Make;
 using testing::TextCase;
 
-// The cells where a kind departs from the level rule, transcribed from the kinds' data.
-const CrossCase kCrossCases[] = {
-    {"Kelvarn", Make<Kelvarn>, {}},
-    {"Rusvald", Make<Rusvald>,
-     [](Exceptions& ex) {
-       ex[{Stats::DPS, 3}] = 216;
-     }},
-    {"Travolk", Make<Travolk>, {}},
-    {"Yorrun", Make<Yorrun>, {}},
-    {"Ivrosk", Make<Ivrosk>, {}},
-    {"Kestrim", Make<Kestrim>, {}},
-    {"Morquel", Make<Morquel>,
-     [](Exceptions& ex) {
-       ex[{Stats::ChargeDamage, 9}] = 592;
-     }},
-    {"Nivelth", Make<Nivelth>, {}},
-    {"Oskarn", Make<Oskarn>, {}},
-    {"Tindrasc", Make<Tindrasc>, {}},
-    {"Umbrick", Make<Umbrick>, {}},
-    {"Vorlisk", Make<Vorlisk>, {}},
-    {"Fennoch", Make<Fennoch>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::KeskarnDamage, {308, 339, 373, 409, 448, 493, 541, 594, 653, 717});
-     }},
-    {"Glimvar", Make<Glimvar>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::KeskarnDamage, {143, 158, 173, 190, 208, 229, 251, 276, 303, 333});
-     }},
-    {"Plimsk", Make<Plimsk>, {}},
-    {"Rethmar", Make<Rethmar>, {}},
-    {"Trevask", Make<Trevask>, {}},
-    {"Veddrik", Make<Veddrik>,
-     [](Exceptions& ex) {
-       ex[{Stats::HP, 8}] = 462;
-       ex[{Stats::HP, 10}] = 558;
-     }},
-    {"Xerrow", Make<Xerrow>, {}},
-    {"Ylbrand", Make<Ylbrand>,
-     [](Exceptions& ex) {
-       ex[{Stats::HP, 2}] = 1100;
-       ex[{Stats::HP, 3}] = 1100;
-       ex[{Stats::HP, 4}] = 1210;
-       ex[{Stats::HP, 5}] = 1331;
-       ex[{Stats::HP, 6}] = 1463;
-       ex[{Stats::HP, 7}] = 1606;
-       ex[{Stats::HP, 8}] = 1760;
-     }},
-    {"Zephrik", Make<Zephrik>,
-     [](Exceptions& ex) {
-       ex[{Stats::HP, 7}] = 1673;
-       ex[{Stats::HP, 8}] = 1835;
-       ex[{Stats::HP, 9}] = 2016;
-       ex[{Stats::HP, 10}] = 2217;
-       ex[{Stats::HP, 11}] = 2436;
-     }},
-    {"Chessik", Make<Chessik>, {}},
-    {"Drovell", Make<Drovell>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::KeskarnDamage, {152, 168, 184, 204, 224, 244, 268, 296, 324, 356});
-     }},
-    {"Jelvorn", Make<Jelvorn>, {}},
-    {"Mordrun", Make<Mordrun>, {}},
-    {"Qualtheb", Make<Qualtheb>, {}},
-    {"Rindvar", Make<Rindvar>,
-     [](Exceptions& ex) {
-       ex[{Stats::HealingPerSecond, 9}] = 441;
-     }},
-    {"Vaskolm", Make<Vaskolm>,
-     [](Exceptions& ex) {
-       AddSeries(ex, Stats::HealingPerSecond, {16, 18, 20, 22, 24, 26, 28, 32, 34, 38});
-     }},
-};
-
-TEST(RareKinds, FollowTheLevelRuleExceptTheirListedCells) {
-  ASSERT_EQ(std::size(kCrossCases), 28u);
-  testing::CheckCrossCases(kCrossCases, Rarity::Rare);
+// Each kind's type, cost, number of characteristics and level-1 stats, and the cells where its
+// level table departs from the level rule: written here on their own, not taken from the kinds'
+// sources, so that a wrong entry in a kind's table fails.
+const std::vector<KindData>& RareKinds() {
+  using T = CardType;
+  static const std::vector<KindData> kinds = {
+      {"Kelvarn", Make<Kelvarn>, T::Troop, 4, 7, "HP 290, Damage 81, DPS 81", {}},
+      {"Rusvald", Make<Rusvald>, T::Troop, 4, 7, "HP 600, Damage 325, DPS 180", Ex().At(Stats::DPS, 3, 216)},
+      {"Travolk", Make<Travolk>, T::Troop, 5, 7, "HP 340, AreaDamage 130, DPS 92", {}},
+      {"Yorrun", Make<Yorrun>, T::Troop, 4, 7, "HP 800, Damage 150, DPS 100", {}},
+      {"Ivrosk", Make<Ivrosk>, T::Troop, 3, 7, "HP 395, Damage 147, DPS 98", {}},
+      {"Kestrim", Make<Kestrim>, T::Troop, 3, 7, "HP 123, Damage 53, DPS 81", {}},
+      {"Morquel", Make<Morquel>, T::Troop, 4, 6, "HP 430, Damage 140, ChargeDamage 280, GwillowLevel 3",
+       Ex().At(Stats::ChargeDamage, 9, 592)},
+      {"Nivelth", Make<Nivelth>, T::Troop, 5, 7, "HP 1900, Damage 120, DPS 80", {}},
+      {"Oskarn", Make<Oskarn>, T::Troop, 9, 7, "HP 340, Damage 100, DPS 90", {}},
+      {"Tindrasc", Make<Tindrasc>, T::Troop, 2, 7, "HP 595, Damage 40, DPS 16, DeathDamage 40", {}},
+      {"Umbrick", Make<Umbrick>, T::Troop, 4, 7, "HP 880, AreaDamage 120, DPS 80", {}},
+      {"Vorlisk", Make<Vorlisk>, T::Troop, 4, 7, "HP 340, Damage 100, DPS 90", {}},
+      {"Fennoch", Make<Fennoch>, T::Spell, 6, 2, "AreaDamage 700, KeskarnDamage 280",
+       Ex().Series(Stats::KeskarnDamage, {308, 339, 373, 409, 448, 493, 541, 594, 653, 717})},
+      {"Glimvar", Make<Glimvar>, T::Spell, 4, 2, "AreaDamage 325, KeskarnDamage 130",
+       Ex().Series(Stats::KeskarnDamage, {143, 158, 173, 190, 208, 229, 251, 276, 303, 333})},
+      {"Plimsk", Make<Plimsk>, T::Building, 6, 3, "HP 580", {}},
+      {"Rethmar", Make<Rethmar>, T::Troop, 5, 5, "HP 800, Damage 20, DPS 50", {}},
+      {"Trevask", Make<Trevask>, T::Building, 4, 4, "HP 570, SarpenthLevel 3", {}},
+      {"Veddrik", Make<Veddrik>, T::Building, 3, 4, "HP 240, LurvashLevel 3",
+       Ex().At(Stats::HP, 8, 462).At(Stats::HP, 10, 558)},
+      {"Xerrow", Make<Xerrow>, T::Building, 5, 4, "HP 735, ZunmarkLevel 3", {}},
+      {"Ylbrand", Make<Ylbrand>, T::Building, 7, 4, "HP 1100, GwillowLevel 3",
+       Ex().At(Stats::HP, 2, 1100)
+           .At(Stats::HP, 3, 1100)
+           .At(Stats::HP, 4, 1210)
+           .At(Stats::HP, 5, 1331)
+           .At(Stats::HP, 6, 1463)
+           .At(Stats::HP, 7, 1606)
+           .At(Stats::HP, 8, 1760)},
+      {"Zephrik", Make<Zephrik>, T::Building, 5, 5, "HP 950, AreaDamage 100, DPS 62",
+       Ex().At(Stats::HP, 7, 1673)
+           .At(Stats::HP, 8, 1835)
+           .At(Stats::HP, 9, 2016)
+           .At(Stats::HP, 10, 2217)
+           .At(Stats::HP, 11, 2436)},
+      {"Chessik", Make<Chessik>, T::Troop, 4, 8, "HP 250, Damage 40, DPS 25", {}},
+      {"Drovell", Make<Drovell>, T::Spell, 3, 2, "DPS 35, KeskarnDamage 140",
+       Ex().Series(Stats::KeskarnDamage, {152, 168, 184, 204, 224, 244, 268, 296, 324, 356})},
+      {"Jelvorn", Make<Jelvorn>, T::Troop, 4, 7, "HP 455, Damage 150, DPS 136", {}},
+      {"Mordrun", Make<Mordrun>, T::Troop, 5, 7, "HP 395, Damage 32, DPS 26", {}},
+      {"Qualtheb", Make<Qualtheb>, T::Troop, 3, 7, "HP 800, Damage 120, DPS 60", {}},
+      {"Rindvar", Make<Rindvar>, T::Spell, 1, 2, "HP 109, AreaDamage 52, HealingPerSecond 208",
+       Ex().At(Stats::HealingPerSecond, 9, 441)},
+      {"Vaskolm", Make<Vaskolm>, T::Troop, 4, 7, "HP 810, Damage 70, DPS 46, HealingPerSecond 14",
+       Ex().Series(Stats::HealingPerSecond, {16, 18, 20, 22, 24, 26, 28, 32, 34, 38})},
+  };
+  return kinds;
 }
+
+TEST(RareKinds, ConstructorData) {
+  ASSERT_EQ(RareKinds().size(), 28u);
+  for (const auto& k : RareKinds()) {
+    SCOPED_TRACE(k.word);
+    testing::CheckConstructorData(k, Rarity::Rare);
+  }
+}
+
+TEST(RareKinds, LevelTablesFollowTheRuleAndTheListedCells) { testing::CheckLevelTables(RareKinds()); }
 
 // The five kinds with a level stat start it at 3 and raise it by one a step: L + 2 at level L.
 TEST(RareKinds, LevelStatsRiseByOneAStep) {
