@@ -131,7 +131,7 @@ class GoalPayments {
 
   static void PayStep(ChestOpener& o, std::int32_t& target, const GoalStep& step,
                       const std::array<GoalRefresh, 5>& refresh) {
-    o.Play(o.achievementSound);
+    o.Play(o.sounds.achievementSound);
     target = SatAdd(target, step.rise);
     Inventory& inv = Need(o.inv.get(), "inv");
     for (const GoalReward& reward : step.rewards) {
@@ -149,22 +149,22 @@ class GoalPayments {
       case GoalRefresh::Experience: {
         std::int32_t rest = 0;
         const std::int32_t level = inv.Lv(rest);
-        Need(o.BarXPLvl, "BarXPLvl").SetText(fmt::format("{}", level));
-        Need(o.BarXP, "BarXP").SetText(fmt::format("{}/{}", rest, level * 100 + 100));
+        o.status.BarXPLvl->SetText(fmt::format("{}", level));
+        o.status.BarXP->SetText(fmt::format("{}/{}", rest, level * 100 + 100));
         return;
       }
       case GoalRefresh::ArenaHeader: {
         // Shows trophies over the threshold even at the top arena, never the top league's label.
         std::int32_t next = 0;
         o.arena = inv.Arena(next);
-        Need(o.TrophyLeagueTextExpBar, "TrophyLeagueTextExpBar").SetText(fmt::format("{}/{}", inv.trophy, next));
-        Need(o.TrophyLeagueTextTitle, "TrophyLeagueTextTitle").SetText(Inventory::ArenaName(o.arena));
-        o.SetPicture(o.TrophyLeagueImageChange, fmt::format("Sprites/arenas/arena{}", o.arena));
+        o.status.TrophyLeagueTextExpBar->SetText(fmt::format("{}/{}", inv.trophy, next));
+        o.status.TrophyLeagueTextTitle->SetText(Inventory::ArenaName(o.arena));
+        o.SetPicture(*o.status.TrophyLeagueImageChange, fmt::format("Sprites/arenas/arena{}", o.arena));
         return;
       }
-      case GoalRefresh::Gold: Need(o.BarGold, "BarGold").SetText(fmt::format("{}", inv.gold)); return;
-      case GoalRefresh::Gems: Need(o.BarGems, "BarGems").SetText(fmt::format("{}", inv.gem)); return;
-      case GoalRefresh::Elixir: Need(o.ElixirText, "ElixirText").SetText(fmt::format("{}", inv.elixir)); return;
+      case GoalRefresh::Gold: o.status.BarGold->SetText(fmt::format("{}", inv.gold)); return;
+      case GoalRefresh::Gems: o.status.BarGems->SetText(fmt::format("{}", inv.gem)); return;
+      case GoalRefresh::Elixir: o.status.ElixirText->SetText(fmt::format("{}", inv.elixir)); return;
     }
   }
 };

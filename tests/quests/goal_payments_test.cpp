@@ -316,7 +316,7 @@ TEST_F(GoalPaymentsTest, CardGoalsPayGemsWithElixirOrGoldByTheirRow) {
     ExpectStatusMatchesStore(kStatus);
   }
   std::size_t elixirRows = 0;
-  for (std::size_t g = 0; g < kCardGoalCount; ++g) elixirRows += CardGoalRewardOf(g) == CardGoalReward::Elixir;
+  for (std::size_t g = 0; g < kCardGoalOrder.size(); ++g) elixirRows += CardGoalRewardOf(g) == CardGoalReward::Elixir;
   EXPECT_EQ(elixirRows, 52u);
 }
 
@@ -399,7 +399,7 @@ TEST_F(GoalPaymentsTest, StepsSavedBeforeAFailureStayPaid) {
   // The Ostrav goal pays gold and gems; BarGold is missing, so its refresh fails after the save.
   SetStored({{"ostravChestCount", 10}, {"cravathChestCount", 9}});
   Launch();
-  Opener().BarGold = nullptr;
+  Opener().status.BarGold = Bound<UiText>{};
   EXPECT_THROW(Opener().QuestRewards(), std::logic_error);
   EXPECT_EQ(store.GetInt("ostravChestOpened"), 20);
   EXPECT_EQ(StoredBalances(), (Balances{0, 400, 3, 0, 0}));

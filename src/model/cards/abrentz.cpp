@@ -1,4 +1,4 @@
-#include "model/cards/abrentz.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Abrentz::Abrentz() {
   stats.Set(Stats::HP, 458);
   stats.Set(Stats::Damage, 120);
   stats.Set(Stats::DPS, 80);
-}
-
-std::int32_t Abrentz::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -4,6 +4,17 @@
 #include <string>
 
 namespace chestsim {
+namespace {
+
+// Raised by one on every step; the Legendary counter only from its level on.
+constexpr LevelCounter kCounters[] = {
+    {Stats::AlvorrinCommonLevel},
+    {Stats::AlvorrinRareLevel},
+    {Stats::AlvorrinEpicLevel},
+    {Stats::AlvorrinLegendaryLevel, 3},
+};
+
+}  // namespace
 
 Alvorrin::Alvorrin() {
   name = "Alvorrin";
@@ -16,16 +27,7 @@ Alvorrin::Alvorrin() {
   stats.Set(Stats::AlvorrinRareLevel, 5);
   stats.Set(Stats::AlvorrinEpicLevel, 2);
   stats.Set(Stats::AlvorrinLegendaryLevel, 1);
-}
-
-std::int32_t Alvorrin::Upgrade() {
-  const std::int32_t level = upgrade;
-  RaiseLevelStat(Stats::AlvorrinCommonLevel);
-  RaiseLevelStat(Stats::AlvorrinRareLevel);
-  RaiseLevelStat(Stats::AlvorrinEpicLevel);
-  // The Legendary counter only starts to climb from level 3 on.
-  if (level >= 3) RaiseLevelStat(Stats::AlvorrinLegendaryLevel);
-  return Card::Upgrade();
+  SetCounters(kCounters);
 }
 
 std::string Alvorrin::Cost() const { return "* + " + Card::Cost(); }

@@ -11,7 +11,6 @@ namespace chestsim {
 class Alvorrin final : public Card {
  public:
   Alvorrin();
-  std::int32_t Upgrade() override;
   std::string Cost() const override;
 };
 

@@ -1,4 +1,4 @@
-#include "model/cards/ambrosk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Ambrosk::Ambrosk() {
   stats.Set(Stats::HP, 1100);
   stats.Set(Stats::AreaDamage, 230);
   stats.Set(Stats::DPS, 135);
-}
-
-std::int32_t Ambrosk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

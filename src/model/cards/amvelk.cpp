@@ -1,4 +1,4 @@
-#include "model/cards/amvelk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -32,11 +32,7 @@ Amvelk::Amvelk() {
   stats.Set(Stats::Damage, 120);
   stats.Set(Stats::DPS, 57);
   stats.Set(Stats::ReflectedDamage, 120);
-}
-
-std::int32_t Amvelk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -33,11 +33,7 @@ Belvarn::Belvarn() {
   stats.Set(Stats::HP, 524);
   stats.Set(Stats::Damage, 52);
   stats.Set(Stats::DPS, 23);
-}
-
-std::int32_t Belvarn::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 std::string Belvarn::Stat(Stats stat) const {

@@ -11,7 +11,6 @@ namespace chestsim {
 class Belvarn final : public Card {
  public:
   Belvarn();
-  std::int32_t Upgrade() override;
   std::string Stat(Stats stat) const override;
 };
 

@@ -1,4 +1,4 @@
-#include "model/cards/bolvrin.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -34,11 +34,7 @@ Bolvrin::Bolvrin() {
   stats.Set(Stats::Damage, 245);
   stats.Set(Stats::DPS, 163);
   stats.Set(Stats::ChargeDamage, 490);
-}
-
-std::int32_t Bolvrin::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

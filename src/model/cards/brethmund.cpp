@@ -1,4 +1,4 @@
-#include "model/cards/brethmund.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -38,11 +38,7 @@ Brethmund::Brethmund() {
   characs.Set(Characs::Target, "Air & Ground");
   stats.Set(Stats::KeskarnDamage, 30);
   stats.Set(Stats::AreaDamage, 75);
-}
-
-std::int32_t Brethmund::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

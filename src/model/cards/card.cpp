@@ -63,6 +63,15 @@ std::int32_t ExperienceForLevel(std::int32_t level, Rarity rarity) noexcept {
 
 std::int32_t Card::Upgrade() {
   const std::int32_t level = upgrade;
+  if (!levelKeys_.empty()) {
+    const std::size_t keys = levelKeys_.size();
+    const auto rows = static_cast<std::int32_t>(levelValues_.size() / keys);
+    const std::size_t row = static_cast<std::size_t>((level >= 1 && level <= rows) ? level - 1 : rows - 1);
+    for (std::size_t k = 0; k < keys; ++k) stats.Set(levelKeys_[k], levelValues_[row * keys + k]);
+  }
+  for (const LevelCounter& counter : counters_) {
+    if (level >= counter.from) RaiseLevelStat(counter.stat);
+  }
   upgrade = SatAdd(level, 1);
   dups = SatSub(dups, CopiesForLevel(level));
   return ExperienceForLevel(level, rarity);

@@ -1,16 +1,19 @@
 // Card: the abstract base of the 103 card kinds.
 //
 // A card has a level (`upgrade`, from 1), spare copies (`dups`) and an owned flag (`has`);
-// its kind fixes identity, rarity, type, elixir cost, characteristics and per-level stats.
-// A level step (`Upgrade`) is the kind's override: it writes the next level's stats from the
-// kind's own table, then runs the base step, which raises the level, spends the copies of the
-// old level and returns the step's experience. The base step checks nothing: callers check
-// `UpReq` (the card upgrade) or set `dups` afterwards (the load replay).
+// its kind fixes identity, rarity, type, elixir cost, characteristics, per-level stats and
+// level counters. A level step (`Upgrade`) writes the next level's stats from the kind's level
+// table, raises the kind's level counters, then raises the level, spends the copies of the old
+// level and returns the step's experience. Most kinds are only their data; a kind with a rule
+// of its own overrides `Upgrade` (ending with Card::Upgrade()), `Stat` or `Cost`. The step
+// checks nothing: callers check `UpReq` (the card upgrade) or set `dups` afterwards (the load
+// replay).
 #pragma once
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <string>
 
@@ -22,6 +25,13 @@
 #include "model/cards/stats.h"
 
 namespace chestsim {
+
+// A stat that counts a level: it rises by one on every step from level `from` on, and on every
+// step at all when no level is given.
+struct LevelCounter {
+  Stats stat;
+  std::int32_t from = std::numeric_limits<std::int32_t>::min();
+};
 
 class Card {
  public:
@@ -41,7 +51,7 @@ class Card {
   OrderedMap<Stats, std::int32_t> stats;
   bool has = false;
 
-  // One level step; returns the step's experience. Kinds override it and end with Card::Upgrade().
+  // One level step; returns the step's experience.
   virtual std::int32_t Upgrade();
   // The value of one stat as text; throws MissingKey for a stat the kind lacks.
   virtual std::string Stat(Stats stat) const;
@@ -60,20 +70,25 @@ class Card {
  protected:
   Card() = default;
 
-  // Writes one row of a kind's level table into `stats`. `rows` holds the values of levels 2 to
-  // the maximum, one row per level, columns in the order of `keys`. A current level L from 1 to
-  // rows-1 writes row L-1 (the values of level L+1); every other level writes the last row.
+  // Sets the kind's level table. `rows` holds the values of levels 2 to the maximum, one row per
+  // level, columns in the order of `keys`; both must outlive the card. A step from level L, 1 to
+  // Rows, writes row L-1 (the values of level L+1); a step from any other level writes the last.
   template <std::size_t Keys, std::size_t Rows>
-  void StepStats(const std::array<Stats, Keys>& keys, const std::int32_t (&rows)[Rows][Keys]) {
-    static_assert(Rows >= 1);
-    const std::int32_t level = upgrade;
-    const std::size_t row =
-        (level >= 1 && level <= static_cast<std::int32_t>(Rows)) ? static_cast<std::size_t>(level - 1) : Rows - 1;
-    for (std::size_t k = 0; k < Keys; ++k) stats.Set(keys[k], rows[row][k]);
+  void SetLevels(const std::array<Stats, Keys>& keys, const std::int32_t (&rows)[Rows][Keys]) {
+    static_assert(Keys >= 1 && Rows >= 1);
+    levelKeys_ = keys;
+    levelValues_ = std::span<const std::int32_t>(&rows[0][0], Rows * Keys);
   }
+  // Sets the kind's level counters, which must outlive the card.
+  void SetCounters(std::span<const LevelCounter> counters) { counters_ = counters; }
 
+ private:
   // Adds one to a level stat (read, add 1, write back).
   void RaiseLevelStat(Stats stat);
+
+  std::span<const Stats> levelKeys_;
+  std::span<const std::int32_t> levelValues_;  // row after row
+  std::span<const LevelCounter> counters_;
 };
 
 // The levelling tables, by level L (any L outside 1..11 takes the last entry) and rarity.

@@ -1,4 +1,4 @@
-#include "model/cards/carvonne.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -32,11 +32,7 @@ Carvonne::Carvonne() {
   stats.Set(Stats::HP, 51);
   stats.Set(Stats::Damage, 51);
   stats.Set(Stats::DPS, 51);
-}
-
-std::int32_t Carvonne::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

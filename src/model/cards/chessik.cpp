@@ -1,4 +1,4 @@
-#include "model/cards/chessik.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -42,11 +42,7 @@ Chessik::Chessik() {
   stats.Set(Stats::HP, 250);
   stats.Set(Stats::Damage, 40);
   stats.Set(Stats::DPS, 25);
-}
-
-std::int32_t Chessik::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/cindrel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -30,11 +30,7 @@ Cindrel::Cindrel() {
   characs.Set(Characs::Range, "11.1");
   stats.Set(Stats::AreaDamage, 240);
   stats.Set(Stats::KeskarnDamage, 96);
-}
-
-std::int32_t Cindrel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

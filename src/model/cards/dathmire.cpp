@@ -1,4 +1,4 @@
-#include "model/cards/dathmire.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -12,6 +12,9 @@ constexpr std::array<Stats, 3> kKeys{Stats::HP, Stats::AreaDamage, Stats::DPS};
 constexpr std::int32_t kLevels[7][3] = {
     {576, 57, 81}, {634, 62, 88}, {696, 69, 98}, {765, 75, 107}, {838, 83, 118}, {922, 91, 130}, {1011, 100, 142},
 };
+
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::LurvashLevel}};
 
 }  // namespace
 
@@ -34,12 +37,8 @@ Dathmire::Dathmire() {
   stats.Set(Stats::AreaDamage, 52);
   stats.Set(Stats::DPS, 74);
   stats.Set(Stats::LurvashLevel, 6);
-}
-
-std::int32_t Dathmire::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::LurvashLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

@@ -1,8 +1,14 @@
-#include "model/cards/dovrask.h"
+#include "model/cards/card_kinds.h"
 
 #include <cstdint>
 
 namespace chestsim {
+namespace {
+
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::LurvashLevel}};
+
+}  // namespace
 
 Dovrask::Dovrask() {
   name = "Dovrask";
@@ -18,11 +24,7 @@ Dovrask::Dovrask() {
   characs.Set(Characs::Count, "x17");
   characs.Set(Characs::Target, "Ground");
   stats.Set(Stats::LurvashLevel, 9);
-}
-
-std::int32_t Dovrask::Upgrade() {
-  RaiseLevelStat(Stats::LurvashLevel);
-  return Card::Upgrade();
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

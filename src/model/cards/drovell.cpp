@@ -1,4 +1,4 @@
-#include "model/cards/drovell.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Drovell::Drovell() {
   characs.Set(Characs::Target, "Ground");
   stats.Set(Stats::DPS, 35);
   stats.Set(Stats::KeskarnDamage, 140);
-}
-
-std::int32_t Drovell::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

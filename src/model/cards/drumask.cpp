@@ -1,4 +1,4 @@
-#include "model/cards/drumask.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Drumask::Drumask() {
   stats.Set(Stats::HP, 665);
   stats.Set(Stats::DPS, 42);
   stats.Set(Stats::AreaDamage, 63);
-}
-
-std::int32_t Drumask::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,8 +1,19 @@
-#include "model/cards/embrith.h"
+#include "model/cards/card_kinds.h"
 
 #include <cstdint>
 
 namespace chestsim {
+namespace {
+
+// Raised by one on every step; the Legendary counter only from its level on.
+constexpr LevelCounter kCounters[] = {
+    {Stats::EmbrithCommonLevel},
+    {Stats::EmbrithRareLevel},
+    {Stats::EmbrithEpicLevel},
+    {Stats::EmbrithLegendaryLevel, 4},
+};
+
+}  // namespace
 
 Embrith::Embrith() {
   name = "Embrith";
@@ -18,16 +29,7 @@ Embrith::Embrith() {
   stats.Set(Stats::EmbrithRareLevel, 4);
   stats.Set(Stats::EmbrithEpicLevel, 1);
   stats.Set(Stats::EmbrithLegendaryLevel, 1);
-}
-
-std::int32_t Embrith::Upgrade() {
-  const std::int32_t level = upgrade;
-  RaiseLevelStat(Stats::EmbrithCommonLevel);
-  RaiseLevelStat(Stats::EmbrithRareLevel);
-  RaiseLevelStat(Stats::EmbrithEpicLevel);
-  // The Legendary counter only starts to climb from level 4 on.
-  if (level >= 4) RaiseLevelStat(Stats::EmbrithLegendaryLevel);
-  return Card::Upgrade();
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

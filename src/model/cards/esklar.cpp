@@ -1,4 +1,4 @@
-#include "model/cards/esklar.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Esklar::Esklar() {
   stats.Set(Stats::HP, 90);
   stats.Set(Stats::Damage, 40);
   stats.Set(Stats::DPS, 40);
-}
-
-std::int32_t Esklar::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/falquin.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -30,11 +30,7 @@ Falquin::Falquin() {
   stats.Set(Stats::HP, 594);
   stats.Set(Stats::Damage, 260);
   stats.Set(Stats::DPS, 171);
-}
-
-std::int32_t Falquin::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

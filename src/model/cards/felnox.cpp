@@ -1,4 +1,4 @@
-#include "model/cards/felnox.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -37,11 +37,7 @@ Felnox::Felnox() {
   stats.Set(Stats::Damage, 160);
   stats.Set(Stats::DPS, 160);
   stats.Set(Stats::DashDamage, 320);
-}
-
-std::int32_t Felnox::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

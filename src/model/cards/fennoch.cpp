@@ -1,4 +1,4 @@
-#include "model/cards/fennoch.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Fennoch::Fennoch() {
   characs.Set(Characs::Target, "Air & Ground");
   stats.Set(Stats::AreaDamage, 700);
   stats.Set(Stats::KeskarnDamage, 280);
-}
-
-std::int32_t Fennoch::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/frundel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Frundel::Frundel() {
   stats.Set(Stats::HP, 660);
   stats.Set(Stats::Damage, 75);
   stats.Set(Stats::DPS, 68);
-}
-
-std::int32_t Frundel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

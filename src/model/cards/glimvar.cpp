@@ -1,4 +1,4 @@
-#include "model/cards/glimvar.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Glimvar::Glimvar() {
   characs.Set(Characs::Target, "Air & Ground");
   stats.Set(Stats::AreaDamage, 325);
   stats.Set(Stats::KeskarnDamage, 130);
-}
-
-std::int32_t Glimvar::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

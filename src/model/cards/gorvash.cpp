@@ -1,4 +1,4 @@
-#include "model/cards/gorvash.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -44,11 +44,7 @@ Gorvash::Gorvash() {
   stats.Set(Stats::FumletHitpoints, 179);
   stats.Set(Stats::FumletDamage, 45);
   stats.Set(Stats::FumletDamagePerSecond, 45);
-}
-
-std::int32_t Gorvash::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/grevoss.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Grevoss::Grevoss() {
   stats.Set(Stats::HP, 1461);
   stats.Set(Stats::Damage, 220);
   stats.Set(Stats::DPS, 122);
-}
-
-std::int32_t Grevoss::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/gwillow.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Gwillow::Gwillow() {
   stats.Set(Stats::HP, 300);
   stats.Set(Stats::Damage, 75);
   stats.Set(Stats::DPS, 50);
-}
-
-std::int32_t Gwillow::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/hembrak.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -34,11 +34,7 @@ Hembrak::Hembrak() {
   stats.Set(Stats::Damage, 65);
   stats.Set(Stats::DPS, 54);
   stats.Set(Stats::ShieldHitpoints, 150);
-}
-
-std::int32_t Hembrak::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/hoskeld.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -29,11 +29,7 @@ Hoskeld::Hoskeld() {
   characs.Set(Characs::Count, "x3");
   stats.Set(Stats::Damage, 650);
   stats.Set(Stats::KeskarnDamage, 260);
-}
-
-std::int32_t Hoskeld::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/hostrel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Hostrel::Hostrel() {
   stats.Set(Stats::HP, 216);
   stats.Set(Stats::DPS, 46);
   stats.Set(Stats::AreaDamage, 140);
-}
-
-std::int32_t Hostrel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/hulbrin.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Hulbrin::Hulbrin() {
   stats.Set(Stats::HP, 881);
   stats.Set(Stats::Damage, 190);
   stats.Set(Stats::DPS, 126);
-}
-
-std::int32_t Hulbrin::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

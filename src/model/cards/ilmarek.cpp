@@ -1,4 +1,4 @@
-#include "model/cards/ilmarek.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -34,11 +34,7 @@ Ilmarek::Ilmarek() {
   stats.Set(Stats::Damage, 130);
   stats.Set(Stats::DPS, 86);
   stats.Set(Stats::DeathDamage, 720);
-}
-
-std::int32_t Ilmarek::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

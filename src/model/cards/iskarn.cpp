@@ -1,4 +1,4 @@
-#include "model/cards/iskarn.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Iskarn::Iskarn() {
   stats.Set(Stats::HP, 490);
   stats.Set(Stats::AreaDamage, 111);
   stats.Set(Stats::DPS, 100);
-}
-
-std::int32_t Iskarn::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

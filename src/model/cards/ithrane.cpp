@@ -1,4 +1,4 @@
-#include "model/cards/ithrane.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -27,11 +27,7 @@ Ithrane::Ithrane() {
   characs.Set(Characs::Duration, "8 sec");
   stats.Set(Stats::DPS, 57);
   stats.Set(Stats::KeskarnDamage, 23);
-}
-
-std::int32_t Ithrane::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/ivrosk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Ivrosk::Ivrosk() {
   stats.Set(Stats::HP, 395);
   stats.Set(Stats::Damage, 147);
   stats.Set(Stats::DPS, 98);
-}
-
-std::int32_t Ivrosk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

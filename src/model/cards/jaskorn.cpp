@@ -1,4 +1,4 @@
-#include "model/cards/jaskorn.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -45,11 +45,7 @@ Jaskorn::Jaskorn() {
   stats.Set(Stats::HP, 32);
   stats.Set(Stats::Damage, 32);
   stats.Set(Stats::DPS, 32);
-}
-
-std::int32_t Jaskorn::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

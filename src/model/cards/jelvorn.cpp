@@ -1,4 +1,4 @@
-#include "model/cards/jelvorn.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Jelvorn::Jelvorn() {
   stats.Set(Stats::HP, 455);
   stats.Set(Stats::Damage, 150);
   stats.Set(Stats::DPS, 136);
-}
-
-std::int32_t Jelvorn::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/jorvane.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -33,11 +33,7 @@ Jorvane::Jorvane() {
   stats.Set(Stats::HP, 1200);
   stats.Set(Stats::AreaDamage, 180);
   stats.Set(Stats::DPS, 72);
-}
-
-std::int32_t Jorvane::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

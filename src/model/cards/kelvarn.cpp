@@ -1,4 +1,4 @@
-#include "model/cards/kelvarn.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Kelvarn::Kelvarn() {
   stats.Set(Stats::HP, 290);
   stats.Set(Stats::Damage, 81);
   stats.Set(Stats::DPS, 81);
-}
-
-std::int32_t Kelvarn::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

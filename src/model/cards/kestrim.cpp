@@ -1,4 +1,4 @@
-#include "model/cards/kestrim.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Kestrim::Kestrim() {
   stats.Set(Stats::HP, 123);
   stats.Set(Stats::Damage, 53);
   stats.Set(Stats::DPS, 81);
-}
-
-std::int32_t Kestrim::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/kobrisk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -33,11 +33,7 @@ Kobrisk::Kobrisk() {
   stats.Set(Stats::HP, 1967);
   stats.Set(Stats::Damage, 110);
   stats.Set(Stats::DPS, 64);
-}
-
-std::int32_t Kobrisk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/lantrev.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Lantrev::Lantrev() {
   stats.Set(Stats::HP, 715);
   stats.Set(Stats::Damage, 52);
   stats.Set(Stats::DPS, 34);
-}
-
-std::int32_t Lantrev::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,8 +1,14 @@
-#include "model/cards/lenthorn.h"
+#include "model/cards/card_kinds.h"
 
 #include <cstdint>
 
 namespace chestsim {
+namespace {
+
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::XylothLevel}};
+
+}  // namespace
 
 Lenthorn::Lenthorn() {
   name = "Lenthorn";
@@ -15,11 +21,7 @@ Lenthorn::Lenthorn() {
   characs.Set(Characs::Target, "Ground");
   characs.Set(Characs::Count, "x3");
   stats.Set(Stats::XylothLevel, 6);
-}
-
-std::int32_t Lenthorn::Upgrade() {
-  RaiseLevelStat(Stats::XylothLevel);
-  return Card::Upgrade();
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

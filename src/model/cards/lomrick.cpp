@@ -1,4 +1,4 @@
-#include "model/cards/lomrick.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -34,11 +34,7 @@ Lomrick::Lomrick() {
   stats.Set(Stats::Damage, 153);
   stats.Set(Stats::DPS, 127);
   stats.Set(Stats::ShieldHitpoints, 524);
-}
-
-std::int32_t Lomrick::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/lurvash.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Lurvash::Lurvash() {
   stats.Set(Stats::HP, 32);
   stats.Set(Stats::Damage, 32);
   stats.Set(Stats::DPS, 32);
-}
-
-std::int32_t Lurvash::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

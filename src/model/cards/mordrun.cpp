@@ -1,4 +1,4 @@
-#include "model/cards/mordrun.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Mordrun::Mordrun() {
   stats.Set(Stats::HP, 395);
   stats.Set(Stats::Damage, 32);
   stats.Set(Stats::DPS, 26);
-}
-
-std::int32_t Mordrun::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

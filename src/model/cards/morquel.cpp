@@ -1,4 +1,4 @@
-#include "model/cards/morquel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +22,9 @@ constexpr std::int32_t kLevels[10][3] = {
     {1100, 358, 716},  // level 11
 };
 
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::GwillowLevel}};
+
 }  // namespace
 
 Morquel::Morquel() {
@@ -41,12 +44,8 @@ Morquel::Morquel() {
   stats.Set(Stats::Damage, 140);
   stats.Set(Stats::ChargeDamage, 280);
   stats.Set(Stats::GwillowLevel, 3);
-}
-
-std::int32_t Morquel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::GwillowLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

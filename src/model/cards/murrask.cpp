@@ -1,4 +1,4 @@
-#include "model/cards/murrask.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -37,11 +37,7 @@ Murrask::Murrask() {
   characs.Set(Characs::Target, "Air & Ground");
   stats.Set(Stats::KeskarnDamage, 46);
   stats.Set(Stats::AreaDamage, 115);
-}
-
-std::int32_t Murrask::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

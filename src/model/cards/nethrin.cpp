@@ -1,4 +1,4 @@
-#include "model/cards/nethrin.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -24,6 +24,9 @@ constexpr std::int32_t kLevels[12][1] = {
     {927},  // level 13
 };
 
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::LurvashLevel}};
+
 }  // namespace
 
 Nethrin::Nethrin() {
@@ -41,12 +44,8 @@ Nethrin::Nethrin() {
   characs.Set(Characs::Transport, "Air");
   stats.Set(Stats::HP, 300);
   stats.Set(Stats::LurvashLevel, 1);
-}
-
-std::int32_t Nethrin::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::LurvashLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/nivelth.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Nivelth::Nivelth() {
   stats.Set(Stats::HP, 1900);
   stats.Set(Stats::Damage, 120);
   stats.Set(Stats::DPS, 80);
-}
-
-std::int32_t Nivelth::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/nolvane.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -26,11 +26,7 @@ Nolvane::Nolvane() {
   characs.Set(Characs::Duration, "2.5 sec");
   characs.Set(Characs::Target, "Troops");
   stats.Set(Stats::DPS, 44);
-}
-
-std::int32_t Nolvane::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

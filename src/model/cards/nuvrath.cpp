@@ -1,4 +1,4 @@
-#include "model/cards/nuvrath.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -44,11 +44,7 @@ Nuvrath::Nuvrath() {
   stats.Set(Stats::ShieldHitpoints, 94);
   stats.Set(Stats::Damage, 48);
   stats.Set(Stats::DPS, 37);
-}
-
-std::int32_t Nuvrath::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/olcarth.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +15,9 @@ constexpr std::int32_t kLevels[4][3] = {
     {1316, 266, 380},
     {1445, 290, 414},
 };
+
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::JubrelLevel}};
 
 }  // namespace
 
@@ -36,12 +39,8 @@ Olcarth::Olcarth() {
   stats.Set(Stats::Damage, 200);
   stats.Set(Stats::DPS, 285);
   stats.Set(Stats::JubrelLevel, 4);
-}
-
-std::int32_t Olcarth::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::JubrelLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

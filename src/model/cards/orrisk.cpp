@@ -1,4 +1,4 @@
-#include "model/cards/orrisk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -38,11 +38,7 @@ Orrisk::Orrisk() {
   stats.Set(Stats::SpawnDamage, 480);
   stats.Set(Stats::JumpDamage, 480);
   stats.Set(Stats::DPS, 133);
-}
-
-std::int32_t Orrisk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/pemvarn.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -31,11 +31,7 @@ Pemvarn::Pemvarn() {
   characs.Set(Characs::Transport, "Ground");
   stats.Set(Stats::HP, 207);
   stats.Set(Stats::AreaDamage, 331);
-}
-
-std::int32_t Pemvarn::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

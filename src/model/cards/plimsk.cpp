@@ -1,4 +1,4 @@
-#include "model/cards/plimsk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Plimsk::Plimsk() {
   characs.Set(Characs::DeployTime, "1 sec");
   characs.Set(Characs::Lifetime, "1 min 10 sec");
   stats.Set(Stats::HP, 580);
-}
-
-std::int32_t Plimsk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -43,11 +43,7 @@ Prazzle::Prazzle() {
   stats.Set(Stats::HP, 1070);
   stats.Set(Stats::Damage, 30);
   stats.Set(Stats::DPS, 75);
-}
-
-std::int32_t Prazzle::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 std::string Prazzle::Stat(Stats stat) const {

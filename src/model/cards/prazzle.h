@@ -11,7 +11,6 @@ namespace chestsim {
 class Prazzle final : public Card {
  public:
   Prazzle();
-  std::int32_t Upgrade() override;
   std::string Stat(Stats stat) const override;
 };
 

@@ -1,4 +1,4 @@
-#include "model/cards/pyrvel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Pyrvel::Pyrvel() {
   stats.Set(Stats::HP, 120);
   stats.Set(Stats::Damage, 41);
   stats.Set(Stats::DPS, 34);
-}
-
-std::int32_t Pyrvel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/qualtheb.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Qualtheb::Qualtheb() {
   stats.Set(Stats::HP, 800);
   stats.Set(Stats::Damage, 120);
   stats.Set(Stats::DPS, 60);
-}
-
-std::int32_t Qualtheb::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/quenmor.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -36,11 +36,7 @@ Quenmor::Quenmor() {
   stats.Set(Stats::Damage, 160);
   stats.Set(Stats::DPS, 133);
   stats.Set(Stats::KeskarnDamage, 64);
-}
-
-std::int32_t Quenmor::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

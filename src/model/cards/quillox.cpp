@@ -1,4 +1,4 @@
-#include "model/cards/quillox.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -15,6 +15,9 @@ constexpr std::int32_t kLevels[4][3] = {
     {997, 379, 252},
     {1095, 416, 277},
 };
+
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::JaskornLevel}};
 
 }  // namespace
 
@@ -37,12 +40,8 @@ Quillox::Quillox() {
   stats.Set(Stats::Damage, 285);
   stats.Set(Stats::DPS, 190);
   stats.Set(Stats::JaskornLevel, 9);
-}
-
-std::int32_t Quillox::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::JaskornLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

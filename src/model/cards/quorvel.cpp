@@ -1,4 +1,4 @@
-#include "model/cards/quorvel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -30,11 +30,7 @@ Quorvel::Quorvel() {
   stats.Set(Stats::HP, 1000);
   stats.Set(Stats::Damage, 20);
   stats.Set(Stats::DPS, 80);
-}
-
-std::int32_t Quorvel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

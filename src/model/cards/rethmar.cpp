@@ -48,11 +48,7 @@ Rethmar::Rethmar() {
   stats.Set(Stats::HP, 800);
   stats.Set(Stats::Damage, 20);
   stats.Set(Stats::DPS, 50);
-}
-
-std::int32_t Rethmar::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 std::string Rethmar::Stat(Stats stat) const {

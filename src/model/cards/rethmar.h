@@ -11,7 +11,6 @@ namespace chestsim {
 class Rethmar final : public Card {
  public:
   Rethmar();
-  std::int32_t Upgrade() override;
   // Damage and DPS show as a range: the value, then the level's maximum.
   std::string Stat(Stats stat) const override;
 };

@@ -1,4 +1,4 @@
-#include "model/cards/rindvar.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -36,11 +36,7 @@ Rindvar::Rindvar() {
   stats.Set(Stats::HP, 109);
   stats.Set(Stats::AreaDamage, 52);
   stats.Set(Stats::HealingPerSecond, 208);
-}
-
-std::int32_t Rindvar::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

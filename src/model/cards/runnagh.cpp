@@ -1,4 +1,4 @@
-#include "model/cards/runnagh.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -53,11 +53,7 @@ Runnagh::Runnagh() {
   stats.Set(Stats::ZunmarkHitpoints, 52);
   stats.Set(Stats::ZunmarkDamage, 24);
   stats.Set(Stats::ZunmarkDamagePerSecond, 18);
-}
-
-std::int32_t Runnagh::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

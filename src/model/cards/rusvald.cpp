@@ -1,4 +1,4 @@
-#include "model/cards/rusvald.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Rusvald::Rusvald() {
   stats.Set(Stats::HP, 600);
   stats.Set(Stats::Damage, 325);
   stats.Set(Stats::DPS, 180);
-}
-
-std::int32_t Rusvald::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

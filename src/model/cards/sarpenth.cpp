@@ -1,4 +1,4 @@
-#include "model/cards/sarpenth.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Sarpenth::Sarpenth() {
   characs.Set(Characs::Transport, "Ground");
   stats.Set(Stats::HP, 43);
   stats.Set(Stats::AreaDamage, 80);
-}
-
-std::int32_t Sarpenth::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

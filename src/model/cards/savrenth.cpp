@@ -1,4 +1,4 @@
-#include "model/cards/savrenth.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Savrenth::Savrenth() {
   stats.Set(Stats::HP, 119);
   stats.Set(Stats::Damage, 125);
   stats.Set(Stats::DPS, 40);
-}
-
-std::int32_t Savrenth::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

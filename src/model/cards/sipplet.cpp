@@ -1,4 +1,4 @@
-#include "model/cards/sipplet.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -53,11 +53,7 @@ Sipplet::Sipplet() {
   stats.Set(Stats::StonnikDamage, 40);
   stats.Set(Stats::StonnikDamagePerSecond, 16);
   stats.Set(Stats::StonnikDeathDamage, 40);
-}
-
-std::int32_t Sipplet::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

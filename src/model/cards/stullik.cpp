@@ -1,4 +1,4 @@
-#include "model/cards/stullik.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Stullik::Stullik() {
   stats.Set(Stats::HP, 600);
   stats.Set(Stats::AreaDamage, 108);
   stats.Set(Stats::DPS, 21);
-}
-
-std::int32_t Stullik::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/tindrasc.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -42,11 +42,7 @@ Tindrasc::Tindrasc() {
   stats.Set(Stats::Damage, 40);
   stats.Set(Stats::DPS, 16);
   stats.Set(Stats::DeathDamage, 40);
-}
-
-std::int32_t Tindrasc::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/tolmiric.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Tolmiric::Tolmiric() {
   stats.Set(Stats::HP, 208);
   stats.Set(Stats::Damage, 67);
   stats.Set(Stats::DPS, 39);
-}
-
-std::int32_t Tolmiric::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/travolk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Travolk::Travolk() {
   stats.Set(Stats::HP, 340);
   stats.Set(Stats::AreaDamage, 130);
   stats.Set(Stats::DPS, 92);
-}
-
-std::int32_t Travolk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

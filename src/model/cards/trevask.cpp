@@ -1,4 +1,4 @@
-#include "model/cards/trevask.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +22,9 @@ constexpr std::int32_t kLevels[10][1] = {
     {1459},  // level 11
 };
 
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::SarpenthLevel}};
+
 }  // namespace
 
 Trevask::Trevask() {
@@ -37,12 +40,8 @@ Trevask::Trevask() {
   characs.Set(Characs::Lifetime, "50 sec");
   stats.Set(Stats::HP, 570);
   stats.Set(Stats::SarpenthLevel, 3);
-}
-
-std::int32_t Trevask::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::SarpenthLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/tulvane.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -33,11 +33,7 @@ Tulvane::Tulvane() {
   stats.Set(Stats::HP, 419);
   stats.Set(Stats::Damage, 120);
   stats.Set(Stats::DPS, 85);
-}
-
-std::int32_t Tulvane::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

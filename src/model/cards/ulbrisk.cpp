@@ -1,4 +1,4 @@
-#include "model/cards/ulbrisk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -33,11 +33,7 @@ Ulbrisk::Ulbrisk() {
   stats.Set(Stats::HP, 800);
   stats.Set(Stats::Damage, 100);
   stats.Set(Stats::DPS, 62);
-}
-
-std::int32_t Ulbrisk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/umbrick.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Umbrick::Umbrick() {
   stats.Set(Stats::HP, 880);
   stats.Set(Stats::AreaDamage, 120);
   stats.Set(Stats::DPS, 80);
-}
-
-std::int32_t Umbrick::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/ursvale.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Ursvale::Ursvale() {
   stats.Set(Stats::HP, 450);
   stats.Set(Stats::Damage, 64);
   stats.Set(Stats::DPS, 80);
-}
-
-std::int32_t Ursvale::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

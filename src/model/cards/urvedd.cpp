@@ -1,4 +1,4 @@
-#include "model/cards/urvedd.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -40,11 +40,7 @@ Urvedd::Urvedd() {
   stats.Set(Stats::ShieldHitpoints, 94);
   stats.Set(Stats::Damage, 48);
   stats.Set(Stats::DPS, 37);
-}
-
-std::int32_t Urvedd::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/vantrel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -36,11 +36,7 @@ Vantrel::Vantrel() {
   stats.Set(Stats::ShieldHitpoints, 200);
   stats.Set(Stats::AreaDamage, 145);
   stats.Set(Stats::ChargeDamage, 290);
-}
-
-std::int32_t Vantrel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

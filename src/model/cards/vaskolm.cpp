@@ -1,4 +1,4 @@
-#include "model/cards/vaskolm.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -42,11 +42,7 @@ Vaskolm::Vaskolm() {
   stats.Set(Stats::Damage, 70);
   stats.Set(Stats::DPS, 46);
   stats.Set(Stats::HealingPerSecond, 14);
-}
-
-std::int32_t Vaskolm::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/veddrik.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +22,9 @@ constexpr std::int32_t kLevels[10][1] = {
     {614},  // level 11
 };
 
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::LurvashLevel}};
+
 }  // namespace
 
 Veddrik::Veddrik() {
@@ -37,12 +40,8 @@ Veddrik::Veddrik() {
   characs.Set(Characs::Lifetime, "40 sec");
   stats.Set(Stats::HP, 240);
   stats.Set(Stats::LurvashLevel, 3);
-}
-
-std::int32_t Veddrik::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::LurvashLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/vemdral.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -35,11 +35,7 @@ Vemdral::Vemdral() {
   stats.Set(Stats::HP, 1200);
   stats.Set(Stats::DPS, 260);
   stats.Set(Stats::AreaDamage, 1300);
-}
-
-std::int32_t Vemdral::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/vorlisk.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Vorlisk::Vorlisk() {
   stats.Set(Stats::HP, 340);
   stats.Set(Stats::Damage, 100);
   stats.Set(Stats::DPS, 90);
-}
-
-std::int32_t Vorlisk::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/wembrin.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Wembrin::Wembrin() {
   stats.Set(Stats::HP, 147);
   stats.Set(Stats::AreaDamage, 128);
   stats.Set(Stats::DPS, 67);
-}
-
-std::int32_t Wembrin::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

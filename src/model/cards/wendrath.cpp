@@ -1,4 +1,4 @@
-#include "model/cards/wendrath.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -37,11 +37,7 @@ Wendrath::Wendrath() {
   stats.Set(Stats::XylothHitpoints, 126);
   stats.Set(Stats::XylothDamage, 75);
   stats.Set(Stats::XylothDamagePerSecond, 68);
-}
-
-std::int32_t Wendrath::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -33,11 +33,7 @@ Wextor::Wextor() {
   stats.Set(Stats::HP, 760);
   stats.Set(Stats::AreaDamage, 106);
   stats.Set(Stats::DPS, 44);
-}
-
-std::int32_t Wextor::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 std::string Wextor::Stat(Stats stat) const {

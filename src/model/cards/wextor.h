@@ -11,7 +11,6 @@ namespace chestsim {
 class Wextor final : public Card {
  public:
   Wextor();
-  std::int32_t Upgrade() override;
   std::string Stat(Stats stat) const override;
 };
 

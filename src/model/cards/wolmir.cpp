@@ -1,4 +1,4 @@
-#include "model/cards/wolmir.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Wolmir::Wolmir() {
   stats.Set(Stats::HP, 350);
   stats.Set(Stats::Damage, 60);
   stats.Set(Stats::DPS, 75);
-}
-
-std::int32_t Wolmir::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/xandrel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Xandrel::Xandrel() {
   stats.Set(Stats::HP, 1200);
   stats.Set(Stats::Damage, 75);
   stats.Set(Stats::DPS, 44);
-}
-
-std::int32_t Xandrel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

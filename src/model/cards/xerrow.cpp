@@ -1,4 +1,4 @@
-#include "model/cards/xerrow.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +22,9 @@ constexpr std::int32_t kLevels[10][1] = {
     {1881},  // level 11
 };
 
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::ZunmarkLevel}};
+
 }  // namespace
 
 Xerrow::Xerrow() {
@@ -37,12 +40,8 @@ Xerrow::Xerrow() {
   characs.Set(Characs::Lifetime, "1 min");
   stats.Set(Stats::HP, 735);
   stats.Set(Stats::ZunmarkLevel, 3);
-}
-
-std::int32_t Xerrow::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::ZunmarkLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

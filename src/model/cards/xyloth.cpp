@@ -1,4 +1,4 @@
-#include "model/cards/xyloth.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Xyloth::Xyloth() {
   stats.Set(Stats::HP, 80);
   stats.Set(Stats::Damage, 50);
   stats.Set(Stats::DPS, 45);
-}
-
-std::int32_t Xyloth::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/yastrel.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Yastrel::Yastrel() {
   characs.Set(Characs::Transport, "Ground");
   stats.Set(Stats::HP, 90);
   stats.Set(Stats::AreaDamage, 45);
-}
-
-std::int32_t Yastrel::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

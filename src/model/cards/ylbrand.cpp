@@ -1,4 +1,4 @@
-#include "model/cards/ylbrand.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -22,6 +22,9 @@ constexpr std::int32_t kLevels[10][1] = {
     {2816},  // level 11
 };
 
+// Raised by one on every step.
+constexpr LevelCounter kCounters[] = {{Stats::GwillowLevel}};
+
 }  // namespace
 
 Ylbrand::Ylbrand() {
@@ -37,12 +40,8 @@ Ylbrand::Ylbrand() {
   characs.Set(Characs::Lifetime, "1 min");
   stats.Set(Stats::HP, 1100);
   stats.Set(Stats::GwillowLevel, 3);
-}
-
-std::int32_t Ylbrand::Upgrade() {
-  StepStats(kKeys, kLevels);
-  RaiseLevelStat(Stats::GwillowLevel);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
+  SetCounters(kCounters);
 }
 
 }  // namespace chestsim

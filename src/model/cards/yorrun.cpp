@@ -1,4 +1,4 @@
-#include "model/cards/yorrun.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -41,11 +41,7 @@ Yorrun::Yorrun() {
   stats.Set(Stats::HP, 800);
   stats.Set(Stats::Damage, 150);
   stats.Set(Stats::DPS, 100);
-}
-
-std::int32_t Yorrun::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

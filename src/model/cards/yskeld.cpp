@@ -1,4 +1,4 @@
-#include "model/cards/yskeld.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -42,11 +42,7 @@ Yskeld::Yskeld() {
   characs.Set(Characs::Transport, "Ground");
   stats.Set(Stats::HP, 90);
   stats.Set(Stats::Damage, 351);
-}
-
-std::int32_t Yskeld::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

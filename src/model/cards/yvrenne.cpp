@@ -38,11 +38,7 @@ Yvrenne::Yvrenne() {
   stats.Set(Stats::Damage, 100);
   stats.Set(Stats::DPS, 55);
   stats.Set(Stats::SpawnDamage, 159);
-}
-
-std::int32_t Yvrenne::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 std::string Yvrenne::Stat(Stats stat) const {

@@ -11,7 +11,6 @@ namespace chestsim {
 class Yvrenne final : public Card {
  public:
   Yvrenne();
-  std::int32_t Upgrade() override;
   std::string Stat(Stats stat) const override;
 };
 

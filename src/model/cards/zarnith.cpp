@@ -1,4 +1,4 @@
-#include "model/cards/zarnith.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -33,11 +33,7 @@ Zarnith::Zarnith() {
   stats.Set(Stats::HP, 2600);
   stats.Set(Stats::Damage, 510);
   stats.Set(Stats::DPS, 283);
-}
-
-std::int32_t Zarnith::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

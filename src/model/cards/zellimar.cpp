@@ -1,4 +1,4 @@
-#include "model/cards/zellimar.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -34,11 +34,7 @@ Zellimar::Zellimar() {
   stats.Set(Stats::Damage, 600);
   stats.Set(Stats::DPS, 200);
   stats.Set(Stats::DeathDamage, 205);
-}
-
-std::int32_t Zellimar::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

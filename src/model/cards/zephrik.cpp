@@ -1,4 +1,4 @@
-#include "model/cards/zephrik.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -39,11 +39,7 @@ Zephrik::Zephrik() {
   stats.Set(Stats::HP, 950);
   stats.Set(Stats::AreaDamage, 100);
   stats.Set(Stats::DPS, 62);
-}
-
-std::int32_t Zephrik::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -1,4 +1,4 @@
-#include "model/cards/zorbane.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Zorbane::Zorbane() {
   stats.Set(Stats::GrunmossHitpoints, 520);
   stats.Set(Stats::GrunmossDamage, 44);
   stats.Set(Stats::GrunmossDamagePerSecond, 36);
-}
-
-std::int32_t Zorbane::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

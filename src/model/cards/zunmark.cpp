@@ -1,4 +1,4 @@
-#include "model/cards/zunmark.h"
+#include "model/cards/card_kinds.h"
 
 #include <array>
 #include <cstdint>
@@ -43,11 +43,7 @@ Zunmark::Zunmark() {
   stats.Set(Stats::HP, 52);
   stats.Set(Stats::Damage, 24);
   stats.Set(Stats::DPS, 18);
-}
-
-std::int32_t Zunmark::Upgrade() {
-  StepStats(kKeys, kLevels);
-  return Card::Upgrade();
+  SetLevels(kKeys, kLevels);
 }
 
 }  // namespace chestsim

@@ -16,7 +16,6 @@
 #include <vector>
 
 #include "model/cards/card_kinds.h"
-#include "model/cards/zephrik.h"
 #include "model/inventory/recording_store.h"
 #include "platform/memory_preference_store.h"
 
