@@ -188,9 +188,9 @@ void BuildHeaderAndStatus(Layout& l, SpriteLibrary& sprites) {
 }
 
 void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
-  UiPanel& grid = l.Panel("ChestGrid", nullptr, Rect{0, kContentY, kWidth, 596}, 1, kClear);
+  UiPanel& grid = l.Panel("ChestGrid", nullptr, Rect{0, kContentY, kWidth, 532}, 1, kClear);
   constexpr float cellW = 170;
-  constexpr float cellH = 140;
+  constexpr float cellH = 124;
   constexpr float labelH = 30;
   for (std::size_t i = 0; i < kChestGrid.size(); ++i) {
     const ChestCell& cell = kChestGrid[i];
@@ -210,7 +210,7 @@ void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
     l.Text(fmt::format("{}Label", cell.label), button, Rect{0, cellH - labelH, cellW, labelH - 2}, 4, 18,
            TextAlign::Center, fmt::format("{} Chest", cell.label));
   }
-  // The action row under the grid.
+  // The action row under the grid, clear of the banner band above the tab bar.
   constexpr std::array<std::pair<std::string_view, std::string_view>, 6> actions{{
       {"ShopClicked", "Shop"},
       {"AchievementsClicked", "Goals"},
@@ -220,7 +220,7 @@ void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
       {"ReviewClicked", "Rate"},
   }};
   for (std::size_t i = 0; i < actions.size(); ++i) {
-    l.Button(actions[i].first, nullptr, Rect{6 + static_cast<float>(i) * 89, 784, 83, 80}, 2, actions[i].second,
+    l.Button(actions[i].first, nullptr, Rect{6 + static_cast<float>(i) * 89, 718, 83, 80}, 2, actions[i].second,
              kTabColor, 17);
   }
 }
@@ -304,8 +304,8 @@ void BuildShop(Layout& l) {
   l.Button("ShopClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   for (std::size_t i = 0; i < kShopPacks.size(); ++i) {
     const float x = 8 + static_cast<float>(i % 3) * 164;
-    const float y = 56 + static_cast<float>(i / 3) * 104;
-    l.Button(kShopPacks[i].first, &popup, Rect{x, y, 156, 96}, 21, kShopPacks[i].second, kButtonColor, 16);
+    const float y = 52 + static_cast<float>(i / 3) * 96;
+    l.Button(kShopPacks[i].first, &popup, Rect{x, y, 156, 90}, 21, kShopPacks[i].second, kButtonColor, 16);
   }
 }
 
@@ -391,21 +391,21 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   l.Text("StatUnitDescript", &screen, Rect{176, 136, 340, 60}, z + 1, 15, TextAlign::Left, {}, kDim);
   for (std::size_t i = 0; i < kStatRowCount; ++i) {
     const float x = 24 + static_cast<float>(i % 2) * 250;
-    const float y = 206 + static_cast<float>(i / 2) * 62;
-    l.Image(fmt::format("StatBtn{}", i), &screen, Rect{x, y, 240, 54}, z + 1, kTabColor);
-    l.Text(fmt::format("StatBtnText{}", i), &screen, Rect{x + 8, y, 224, 54}, z + 2, 15, TextAlign::Left);
+    const float y = 202 + static_cast<float>(i / 2) * 58;
+    l.Image(fmt::format("StatBtn{}", i), &screen, Rect{x, y, 240, 52}, z + 1, kTabColor);
+    l.Text(fmt::format("StatBtnText{}", i), &screen, Rect{x + 8, y, 224, 52}, z + 2, 15, TextAlign::Left);
   }
-  l.Text("StatUpgradeText", &screen, Rect{24, 520, 492, 36}, z + 1, 18);
-  // The deck buttons, side by side under the page's other buttons.
-  UiImage& use = l.Image("UseDeckBtn", &screen, Rect{24, 634, 240, 48}, z + 1, kBarGreen);
-  l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 240, 48}, z + 2, 20, TextAlign::Center, "Add to deck");
-  UiImage& remove = l.Image("RemoveDeckBtn", &screen, Rect{276, 634, 240, 48}, z + 1, kCloseColor);
-  l.Text("RemoveDeckBtnCaption", &remove, Rect{0, 0, 240, 48}, z + 2, 20, TextAlign::Center, "Remove from deck");
-  UiText& cancel = l.Text("CancelBtn", &screen, Rect{190, 566, 150, 60}, z + 1, 20, TextAlign::Center, "Close");
+  l.Text("StatUpgradeText", &screen, Rect{24, 488, 492, 34}, z + 1, 18);
+  // The deck buttons, side by side under the page's other buttons, clear of the banner band.
+  UiImage& use = l.Image("UseDeckBtn", &screen, Rect{24, 582, 240, 44}, z + 1, kBarGreen);
+  l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 240, 44}, z + 2, 20, TextAlign::Center, "Add to deck");
+  UiImage& remove = l.Image("RemoveDeckBtn", &screen, Rect{276, 582, 240, 44}, z + 1, kCloseColor);
+  l.Text("RemoveDeckBtnCaption", &remove, Rect{0, 0, 240, 44}, z + 2, 20, TextAlign::Center, "Remove from deck");
+  UiText& cancel = l.Text("CancelBtn", &screen, Rect{190, 526, 150, 52}, z + 1, 20, TextAlign::Center, "Close");
   cancel.color = Color{255, 255, 255, 255};
-  l.Button("CancelBtnClick", &cancel, Rect{0, 0, 150, 60}, z + 2, {}, kClear);
-  UiText& upgrade = l.Text("UpgradeBtn", &screen, Rect{356, 566, 160, 60}, z + 1, 20, TextAlign::Center, "Upgrade");
-  l.Button("UpgradeCard", &upgrade, Rect{0, 0, 160, 60}, z + 2, {}, kClear);
+  l.Button("CancelBtnClick", &cancel, Rect{0, 0, 150, 52}, z + 2, {}, kClear);
+  UiText& upgrade = l.Text("UpgradeBtn", &screen, Rect{356, 526, 160, 52}, z + 1, 20, TextAlign::Center, "Upgrade");
+  l.Button("UpgradeCard", &upgrade, Rect{0, 0, 160, 52}, z + 2, {}, kClear);
 }
 
 void BuildTracker(Layout& l) {

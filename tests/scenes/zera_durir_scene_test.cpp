@@ -122,6 +122,26 @@ TEST_F(ZeraDurirSceneTest, LaidOutInsideTheCanvas) {
   }
 }
 
+// The banner stays on screen over every screen of the main scene and takes the taps that land
+// on it: no button may lie under it, or part of it could not be tapped (a button as large as the
+// loot overlay, or content that scrolls, still has room beside it).
+TEST_F(ZeraDurirSceneTest, NoButtonLiesUnderTheBanner) {
+  Scene scene("ZeraDurir");
+  BuildZeraDurirScene(scene, services);
+  const Rect banner = SimulatedAdService::BannerRect(
+      BannerRequest{BannerSize::Smart, BannerPosition::BottomCenter, AdManager::kBannerMargin, "defaultBanner"});
+  for (const auto& e : scene.Elements()) {
+    if (!e->HasButton()) continue;
+    bool scrolled = false;
+    for (const UiElement* p = e->Parent(); p != nullptr; p = p->Parent()) {
+      scrolled = scrolled || (p->Kind() == ElementKind::Panel && static_cast<const UiPanel*>(p)->scrollable);
+    }
+    const Rect r = Scene::AbsoluteRect(*e);
+    if (scrolled || r.h > 480) continue;
+    EXPECT_TRUE(r.y + r.h <= banner.y || r.y >= banner.y + banner.h) << e->Name() << " at " << r.y << ".." << r.y + r.h;
+  }
+}
+
 TEST_F(ZeraDurirSceneTest, HiddenElementRefusesTaps) {
   Launch();
   const auto before = store.Entries();
