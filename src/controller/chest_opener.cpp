@@ -126,6 +126,7 @@ const ChestOpener::HandlerTable& ChestOpener::Handlers() {
   static const HandlerTable table = [] {
     HandlerTable t;
     for (const PlainHandler& h : kPlainHandlers) AddHandler(t, h.name, h.routine, h.element);
+    AddTrackerHandlers(t);
     // The paid re-opening of the last chest: no button of the scene calls it.
     t.push_back({"ZeraDurirClicked", {}, [](ChestOpener& o) { o.ZeraDurirClicked(); }});
     return t;

@@ -212,6 +212,18 @@ class ChestOpener final : public Component {
   void UseBattleDeck();
   void RemoveBattleDeck();
 
+  // The chest cycle tracker (screens/tracker/chest_tracker.cpp): its screen and help overlay
+  // open and close; a tile press requests an interstitial, resets every tile, then marks
+  // position n and shows the distances from it, or "-" for a position outside the cycle. The
+  // tiles Chest1 .. Chest240 call ChestTileClicked with their own position (the family
+  // "ChestClicked(N)"), which is not the chest opening's ChestClicked step.
+  void ChestTrackerCanvasClicked();
+  void ChestTrackerCancelBtnClick();
+  void InfoChestTrackerCanvasClicked();
+  void InfoChestTrackerCancelBtnClick();
+  void ChestTileClicked(int n);
+  void ChestTrackerInit();
+
   // --- Scene-assigned fields: bound once when the scene is built (controller/scene_fields.h) --
   CardArray<CardRow> cards;
   StatusBarView status;
@@ -353,6 +365,9 @@ class ChestOpener final : public Component {
   // The controller listens from its Start until it is destroyed.
   void onRewardedVideoEvent(std::string_view eventName, std::string_view msg);
   void ListenToRewardedVideo();
+
+  // The tracker's handlers, appended to the handler table.
+  static void AddTrackerHandlers(HandlerTable& table);
 
   void Play(const Bound<const SoundClip>& clip) const;
   void SetPicture(UiImage& image, std::string_view path) const;

@@ -9,9 +9,11 @@
 // - Routines: delayed steps whose waits are measured in frame time. A step runs in a later frame
 //   than the one in which its wait began, and a routine runs at most one step per frame. A
 //   routine goes with the scene unless its owner is a persistent component.
-// - Every dispatch (a handler, a Start, an Update, a routine step, an ad event) runs
-//   inside a failure boundary: a std::exception ends that dispatch only, what it changed stays,
-//   nothing is printed. After a dispatch that wrote to the preference store, the host commits it.
+// - Every dispatch (a handler, a Start, an Update, a routine step, an ad event, a scene build)
+//   runs inside a failure boundary: whatever it throws ends that dispatch only; what it changed
+//   stays, nothing is printed, and the host counts the failure and keeps its message. After the
+//   outermost dispatch, the host commits the preference store if it was written; a commit that
+//   throws counts as a failure of that dispatch.
 #pragma once
 
 #include <cstdint>
@@ -88,8 +90,8 @@ class SceneHost : public SceneLoader {
   // failure boundary, then applies a pending scene load. On Refused, `why` gets the reason.
   TapResult Tap(std::string_view elementName, std::string* why = nullptr);
 
-  // Runs one dispatch inside the failure boundary; commits the store if it was written.
-  // Returns false when the dispatch failed.
+  // Runs one dispatch inside the failure boundary; the outermost dispatch then commits the
+  // store if it was written. Returns false when the dispatch or its commit failed.
   bool Dispatch(const std::function<void()>& work);
 
   // Failures caught by the boundary so far, and the message of the last one (for tests).

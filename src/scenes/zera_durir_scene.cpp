@@ -27,6 +27,7 @@ constexpr float kContentY = 180;            // chest grid, overlays and screens 
 constexpr float kTabY = 880;                // tab bar
 constexpr float kContentH = kTabY - kContentY;
 constexpr float kScreenY = kStatusY + kStatusH;
+constexpr float kBannerY = 810;             // the advert banner's band, 810 to 860: no button under it
 
 constexpr Color kBackground{22, 30, 54, 255};
 constexpr Color kHeaderColor{34, 48, 86, 255};
@@ -68,11 +69,11 @@ constexpr std::array<ChestCell, 12> kChestGrid{{
     {"UlmeridOstravImg", "Ostrav", ""},
 }};
 
-// Buttons whose handlers belong to screens still to be wired: laid out now, without a tap.
+// Buttons laid out with no row in the controller's handler table: nothing is wired to them, so
+// the host refuses their taps.
 const std::set<std::string_view, std::less<>>& LaterHandlers() {
   static const std::set<std::string_view, std::less<>> later{
-      "ChestTrackerCanvasClicked", "ChestTrackerCancelBtnClick", "InfoChestTrackerCanvasClicked",
-      "InfoChestTrackerCancelBtnClick", "CancelBtnClick", "UpgradeCard"};
+      "CancelBtnClick", "UpgradeCard"};
   return later;
 }
 
@@ -408,24 +409,63 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   l.Button("UpgradeCard", &upgrade, Rect{0, 0, 160, 52}, z + 2, {}, kClear);
 }
 
-void BuildTracker(Layout& l) {
+void BuildTracker(Layout& l, SpriteLibrary& sprites) {
   UiPanel& screen = l.Panel("ChestTrackerCanvas", nullptr, Rect{0, 0, kWidth, 960}, 40, kBackground);
-  l.Text("ChestTrackerTitle", &screen, Rect{10, 10, 420, 40}, 41, 26, TextAlign::Left, "Chest cycle").bold = true;
+  l.Text("ChestTrackerTitle", &screen, Rect{10, 10, 400, 40}, 41, 26, TextAlign::Left, "Chest cycle").bold = true;
   l.Button("InfoChestTrackerCanvasClicked", &screen, Rect{420, 10, 50, 40}, 41, "?", kTabColor, 22);
   l.Button("ChestTrackerCancelBtnClick", &screen, Rect{478, 10, 50, 40}, 41, "X", kCloseColor, 22);
-  l.Text("ChestNumber", &screen, Rect{10, 56, 520, 30}, 41, 20, TextAlign::Left);
-  l.Text("NextDorvin", &screen, Rect{10, 88, 170, 30}, 41, 17, TextAlign::Left);
-  l.Text("NextHobrenn", &screen, Rect{184, 88, 170, 30}, 41, 17, TextAlign::Left);
-  l.Text("NextWistrad", &screen, Rect{358, 88, 170, 30}, 41, 17, TextAlign::Left);
-  for (std::size_t i = 0; i < kTrackerTileCount; ++i) {
-    const float x = 6 + static_cast<float>(i % 12) * 44;
-    const float y = 126 + static_cast<float>(i / 12) * 41;
-    l.Image(fmt::format("Chest{}", i + 1), &screen, Rect{x, y, 42, 39}, 41, kTabColor);
+  // The marked position and the three distances, each in a plate with its caption.
+  struct Readout {
+    std::string_view field;
+    std::string_view caption;
+    Color color;
+  };
+  constexpr std::array<Readout, 4> readouts{{
+      {"ChestNumber", "Position", Color{255, 255, 255, 255}},
+      {"NextDorvin", "Next Dorvin", kGoldText},
+      {"NextHobrenn", "Next Hobrenn", kGemText},
+      {"NextWistrad", "Next Wistrad", kElixirText},
+  }};
+  for (std::size_t i = 0; i < readouts.size(); ++i) {
+    const Readout& r = readouts[i];
+    const float x = 10 + static_cast<float>(i) * 131;
+    UiImage& plate = l.Image(fmt::format("{}Plate", r.field), &screen, Rect{x, 58, 127, 96}, 41, kCellColor);
+    l.Text(fmt::format("{}Caption", r.field), &plate, Rect{0, 6, 127, 22}, 42, 16, TextAlign::Center,
+           std::string(r.caption), kDim);
+    l.Text(std::string(r.field), &plate, Rect{0, 30, 127, 60}, 42, 38, TextAlign::Center, "-", r.color).bold = true;
   }
-  UiPanel& info = l.Panel("ChestTrackerCanvasInfo", nullptr, Rect{30, 200, kWidth - 60, 420}, 45, kPopupColor);
-  l.Text("ChestTrackerInfoText", &info, Rect{16, 16, kWidth - 92, 320}, 46, 18, TextAlign::Left,
-         "Tap the position of your last chest\nin the cycle to see how far the next\nDorvin, Hobrenn and Wistrad chests are.");
-  l.Button("InfoChestTrackerCancelBtnClick", &info, Rect{(kWidth - 60) / 2 - 60, 340, 120, 56}, 46, "OK", kButtonColor, 22);
+  l.Text("ChestTrackerHint", &screen, Rect{10, 160, 520, 44}, 41, 16, TextAlign::Center,
+         "Tap the position you have reached: each number counts\nthe chests still to come before the next of its kind.",
+         kDim);
+  // The 240 positions, ten to a row, each tile its picture over its number; the grid scrolls
+  // above the banner.
+  UiPanel& grid = l.Panel("ChestTrackerGrid", &screen, Rect{0, 210, kWidth, kBannerY - 4 - 210}, 41, kClear);
+  grid.scrollable = true;
+  constexpr float tileW = 48;
+  constexpr float tileH = 64;
+  for (std::size_t i = 0; i < kTrackerTileCount; ++i) {
+    const float x = 11 + static_cast<float>(i % 10) * 52;
+    const float y = 4 + static_cast<float>(i / 10) * (tileH + 4);
+    UiImage& tile = l.Image(fmt::format("Chest{}", i + 1), &grid, Rect{x, y, tileW, tileH}, 42, kCellColor);
+    tile.SetSprite(sprites.Load("Sprites/CardList"));
+    tile.pictureBox = Rect{6, 3, 36, 38};
+    l.Text(fmt::format("Chest{}Number", i + 1), &tile, Rect{0, 42, tileW, 20}, 43, 16, TextAlign::Center,
+           fmt::format("{}", i + 1)).bold = true;
+  }
+  grid.contentHeight = 8 + static_cast<float>(kTrackerTileCount / 10) * (tileH + 4);
+
+  // The help overlay lies inside the screen, so it goes when the screen closes.
+  UiPanel& info = l.Panel("ChestTrackerCanvasInfo", &screen, Rect{30, 220, kWidth - 60, 330}, 45, kPopupColor);
+  l.Text("ChestTrackerInfoTitle", &info, Rect{16, 14, kWidth - 92, 36}, 46, 24, TextAlign::Left, "The chest cycle")
+      .bold = true;
+  l.Text("ChestTrackerInfoText", &info, Rect{16, 58, kWidth - 92, 180}, 46, 18, TextAlign::Left,
+         "Chests come in a fixed cycle of 240 that starts\n"
+         "again at 1 after the 240th.\n\n"
+         "Tap the position of the chest you have reached.\n"
+         "The tracker then shows how many chests are still\n"
+         "to come before the next Dorvin, Hobrenn and\n"
+         "Wistrad chest: 1 means the very next one.");
+  l.Button("InfoChestTrackerCancelBtnClick", &info, Rect{(kWidth - 60) / 2 - 60, 254, 120, 56}, 46, "OK", kButtonColor, 22);
 }
 
 // Wires each handler of the controller's table to its button element and checks both
@@ -463,7 +503,7 @@ ChestOpener& BuildZeraDurirScene(Scene& scene, Services& services) {
   BuildBonuses(l);
   BuildShop(l);
   BuildRestart(l);
-  BuildTracker(l);
+  BuildTracker(l, sprites);
 
   auto opener = std::make_unique<ChestOpener>(services);
   // Sound clips under their field names.

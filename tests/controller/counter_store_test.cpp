@@ -10,40 +10,12 @@
 namespace chestsim {
 namespace {
 
-// Records the keys of every integer read and write, in order.
-class KeyLog final : public PreferenceStore {
- public:
-  std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override {
-    reads.emplace_back(key);
-    return inner.GetInt(key, fallback);
-  }
-  float GetFloat(std::string_view key, float fallback) const override { return inner.GetFloat(key, fallback); }
-  std::string GetString(std::string_view key, std::string_view fallback) const override {
-    return inner.GetString(key, fallback);
-  }
-  bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
-  void SetInt(std::string_view key, std::int32_t value) override {
-    writes.emplace_back(key);
-    inner.SetInt(key, value);
-  }
-  void SetFloat(std::string_view key, float value) override { inner.SetFloat(key, value); }
-  void SetString(std::string_view key, std::string_view value) override { inner.SetString(key, value); }
-  void DeleteAll() override { inner.DeleteAll(); }
-  bool Dirty() const override { return inner.Dirty(); }
-  void Commit() override { inner.Commit(); }
-  std::vector<std::pair<std::string, PreferenceValue>> Entries() const override { return inner.Entries(); }
-
-  MemoryPreferenceStore inner;
-  mutable std::vector<std::string> reads;
-  std::vector<std::string> writes;
-};
-
 struct CounterStoreTest : ::testing::Test {
   CounterStoreTest() {
     services.store = &log;
     opener = std::make_unique<ChestOpener>(services);
   }
-  KeyLog log;
+  testing::RecordingStore log;
   Services services;
   std::unique_ptr<ChestOpener> opener;
 };

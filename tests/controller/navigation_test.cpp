@@ -10,45 +10,7 @@
 namespace chestsim {
 namespace {
 
-class RecordingUrls final : public UrlOpener {
- public:
-  void Open(std::string_view url) override {
-    if (fail) throw std::runtime_error("no handler for " + std::string(url));
-    opened.emplace_back(url);
-  }
-  bool fail = false;
-  std::vector<std::string> opened;
-};
-
-// A store that records how many keys it holds at each commit.
-class CommitLog final : public PreferenceStore {
- public:
-  std::int32_t GetInt(std::string_view key, std::int32_t fallback) const override { return inner.GetInt(key, fallback); }
-  float GetFloat(std::string_view key, float fallback) const override { return inner.GetFloat(key, fallback); }
-  std::string GetString(std::string_view key, std::string_view fallback) const override {
-    return inner.GetString(key, fallback);
-  }
-  bool HasKey(std::string_view key) const override { return inner.HasKey(key); }
-  void SetInt(std::string_view key, std::int32_t value) override { inner.SetInt(key, value); }
-  void SetFloat(std::string_view key, float value) override { inner.SetFloat(key, value); }
-  void SetString(std::string_view key, std::string_view value) override { inner.SetString(key, value); }
-  void DeleteAll() override { inner.DeleteAll(); }
-  bool Dirty() const override { return inner.Dirty(); }
-  void Commit() override {
-    keysAtCommit.push_back(inner.Entries().size());
-    inner.Commit();
-  }
-  std::vector<std::pair<std::string, PreferenceValue>> Entries() const override { return inner.Entries(); }
-
-  MemoryPreferenceStore inner;
-  std::vector<std::size_t> keysAtCommit;
-};
-
-class NavigationTest : public MainSceneFixture {
- protected:
-  NavigationTest() { services.urls = &links; }
-  RecordingUrls links;
-};
+class NavigationTest : public MainSceneFixture {};
 
 // Every tab, pop-up and arena-list handler against the shown flags of the elements it may
 // switch, from everything shown and from everything hidden: 'S' shows, 'H' hides, '.' leaves
@@ -111,12 +73,12 @@ TEST_F(NavigationTest, ReviewOpensOnlyAllowedSchemesAndAlwaysPaysTheFirstUse) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.url);
     store.DeleteAll();
-    links.opened.clear();
+    urls.Take();
     services.settings.reviewUrl = c.url;
     Launch();
     ASSERT_TRUE(Tap("ShopClicked"));
     ASSERT_TRUE(Tap("ReviewClicked"));
-    EXPECT_EQ(links.opened, c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
+    EXPECT_EQ(urls.Take(), c.opened ? std::vector<std::string>{c.url} : std::vector<std::string>{});
     EXPECT_EQ(store.GetInt("ReviewClickedOnce"), 1);
     EXPECT_EQ(store.GetInt("gem"), 2500);
     EXPECT_EQ(store.GetInt("gold"), 5000);
@@ -128,18 +90,18 @@ TEST_F(NavigationTest, ReviewOpensOnlyAllowedSchemesAndAlwaysPaysTheFirstUse) {
 }
 
 TEST_F(NavigationTest, AFailingLinkHandlerDoesNotStopTheReward) {
-  links.fail = true;
+  urls.fail = true;
   Launch();
   ASSERT_TRUE(Tap("ReviewClicked"));
   EXPECT_EQ(store.GetInt("ReviewClickedOnce"), 1);
   EXPECT_EQ(store.GetInt("gem"), 2500);
   EXPECT_EQ(host->FailureCount(), 0);
   // Later uses pay nothing and play nothing.
-  links.fail = false;
+  urls.fail = false;
   ASSERT_TRUE(Tap("ShopClicked"));
   sound.Take();
   ASSERT_TRUE(Tap("ReviewClicked"));
-  EXPECT_EQ(links.opened.size(), 1u);
+  EXPECT_EQ(urls.Opened().size(), 1u);
   EXPECT_EQ(store.GetInt("gem"), 2500);
   EXPECT_TRUE(Shown("Shop"));
   EXPECT_TRUE(sound.Take().empty());
@@ -147,7 +109,7 @@ TEST_F(NavigationTest, AFailingLinkHandlerDoesNotStopTheReward) {
 
 // The wipe is committed on its own, as one unit, before the reloaded scene writes its defaults.
 TEST_F(NavigationTest, RestartDeletesEveryKeyInOneCommitThenStartsFromDefaults) {
-  CommitLog log;
+  testing::RecordingStore log;
   services.store = &log;
   log.SetInt("gold", 99999);
   log.SetInt("pLv", 30);

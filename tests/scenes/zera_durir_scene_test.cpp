@@ -109,11 +109,14 @@ TEST_F(ZeraDurirSceneTest, UnboundControllerFailsItsHandlers) {
 TEST_F(ZeraDurirSceneTest, LaidOutInsideTheCanvas) {
   Scene scene("ZeraDurir");
   BuildZeraDurirScene(scene, services);
-  for (const auto& e : scene.Elements()) {
-    if (e->Parent() != nullptr && e->Parent()->Kind() == ElementKind::Panel &&
-        static_cast<const UiPanel*>(e->Parent())->scrollable) {
-      continue;  // scrolled content
+  auto scrolled = [](const UiElement& e) {
+    for (const UiElement* p = e.Parent(); p != nullptr; p = p->Parent()) {
+      if (p->Kind() == ElementKind::Panel && static_cast<const UiPanel*>(p)->scrollable) return true;
     }
+    return false;
+  };
+  for (const auto& e : scene.Elements()) {
+    if (scrolled(*e)) continue;  // scrolled content
     const Rect r = Scene::AbsoluteRect(*e);
     EXPECT_GE(r.x, 0) << e->Name();
     EXPECT_GE(r.y, 0) << e->Name();
@@ -123,8 +126,8 @@ TEST_F(ZeraDurirSceneTest, LaidOutInsideTheCanvas) {
 }
 
 // The banner stays on screen over every screen of the main scene and takes the taps that land
-// on it: no button may lie under it, or part of it could not be tapped (a button as large as the
-// loot overlay, or content that scrolls, still has room beside it).
+// on it: no button may lie under it, nor the visible box of a scrolled list of buttons, or part
+// of them could not be tapped (a button as large as the loot overlay still has room beside it).
 TEST_F(ZeraDurirSceneTest, NoButtonLiesUnderTheBanner) {
   Scene scene("ZeraDurir");
   BuildZeraDurirScene(scene, services);
@@ -132,13 +135,14 @@ TEST_F(ZeraDurirSceneTest, NoButtonLiesUnderTheBanner) {
       BannerRequest{BannerSize::Smart, BannerPosition::BottomCenter, AdManager::kBannerMargin, "defaultBanner"});
   for (const auto& e : scene.Elements()) {
     if (!e->HasButton()) continue;
-    bool scrolled = false;
+    const UiElement* box = e.get();  // the button, or the scrolled list it moves in
     for (const UiElement* p = e->Parent(); p != nullptr; p = p->Parent()) {
-      scrolled = scrolled || (p->Kind() == ElementKind::Panel && static_cast<const UiPanel*>(p)->scrollable);
+      if (p->Kind() == ElementKind::Panel && static_cast<const UiPanel*>(p)->scrollable) box = p;
     }
-    const Rect r = Scene::AbsoluteRect(*e);
-    if (scrolled || r.h > 480) continue;
-    EXPECT_TRUE(r.y + r.h <= banner.y || r.y >= banner.y + banner.h) << e->Name() << " at " << r.y << ".." << r.y + r.h;
+    const Rect r = Scene::AbsoluteRect(*box);
+    if (r.h > 480 && box == e.get()) continue;
+    EXPECT_TRUE(r.y + r.h <= banner.y || r.y >= banner.y + banner.h)
+        << e->Name() << " in " << box->Name() << " at " << r.y << ".." << r.y + r.h;
   }
 }
 

@@ -1,6 +1,6 @@
 // MainSceneFixture: the main scene "ZeraDurir" running in a scene host over an in-memory store,
-// with a recording sound player and the simulated ad service; the advert manager is created
-// first, as the app does.
+// with the recording sound player and link opener and the simulated ad service; the advert
+// manager is created first, as the app does.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -17,20 +17,9 @@
 #include "platform/scene_host.h"
 #include "platform/simulated_ad_service.h"
 #include "scenes/zera_durir_scene.h"
+#include "support/recording_doubles.h"
 
 namespace chestsim {
-
-class RecordingSound final : public SoundPlayer {
- public:
-  void PlayOneShot(const SoundClip& clip) override { played.push_back(clip.Name()); }
-  std::vector<std::string> Take() { return std::exchange(played, {}); }
-  std::vector<std::string> played;
-};
-
-class NoUrls final : public UrlOpener {
- public:
-  void Open(std::string_view) override {}
-};
 
 class MainSceneFixture : public ::testing::Test {
  protected:
@@ -79,8 +68,8 @@ class MainSceneFixture : public ::testing::Test {
 
   MemoryPreferenceStore store;
   SpriteLibrary sprites;
-  RecordingSound sound;
-  NoUrls urls;
+  testing::RecordingSound sound;
+  testing::RecordingUrls urls;
   SimulatedAdService ads;
   SeedSource seeds{1234};
   SeededRandom random{99};

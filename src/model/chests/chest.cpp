@@ -56,6 +56,7 @@ void AppendAll(std::vector<CardName>& pool, const std::vector<CardName>& cards,
 
 Chest::Chest(std::unique_ptr<RandomGenerator> generator) : ran(std::move(generator)) {
   if (!ran) throw std::invalid_argument("chest needs a random generator");
+  seeded_ = dynamic_cast<SeededRandom*>(ran.get());
   for (const Rarity r : {Rarity::Common, Rarity::Rare, Rarity::Epic, Rarity::Legendary}) cardPool.Set(r, {});
   for (const ArenaGroup& g : ArenaGroups()) {
     AppendAll(cardPool.At(Rarity::Common), g.common, {});
@@ -101,22 +102,26 @@ void Chest::UpArena() {
 }
 
 CardName Chest::CardRoll() {
-  const std::int32_t x = ran->Next(4421);
+  const std::int32_t x = Draw(0, 4421);
   const Rarity r = x < 4000 ? Rarity::Common : x < 4400 ? Rarity::Rare : x < 4420 ? Rarity::Epic : Rarity::Legendary;
   return Roll(r);
 }
 
+static_assert(static_cast<int>(Rarity::Common) == 0 && static_cast<int>(Rarity::Rare) == 1 &&
+              static_cast<int>(Rarity::Epic) == 2 && static_cast<int>(Rarity::Legendary) == 3);
+
 CardName Chest::Roll(Rarity r) {
-  const std::vector<CardName>& pool = cardPool.At(r);
+  // The constructor sets the four pools in Rarity order, so a rarity's value is its position.
+  const std::vector<CardName>& pool = cardPool.EntryAt(static_cast<std::size_t>(r)).second;
   if (pool.empty()) return CardRoll();
-  const std::int32_t i = ran->Next(0, static_cast<std::int32_t>(pool.size()));
-  return pool.at(static_cast<std::size_t>(i));
+  // A draw below the pool's size is always a valid index (pools stay far below 2^31 cards).
+  const std::int32_t i = Draw(0, static_cast<std::int32_t>(pool.size()));
+  return pool[static_cast<std::size_t>(i)];
 }
 
 void Chest::AddCard(Loot& cards, CardName c) {
-  if (cards.Contains(c)) {
-    std::int32_t& copies = cards.At(c);
-    copies = SatAdd(copies, 1);
+  if (std::int32_t* copies = cards.Find(c)) {
+    *copies = SatAdd(*copies, 1);
   } else {
     cards.Set(c, 1);
   }

@@ -53,8 +53,10 @@ class Chest {
   // One more copy of c; a new kind goes after all kinds already in the loot.
   static void AddCard(Loot& cards, CardName c);
 
+  // One draw from [lo, hi) of `ran`; the seeded generator's step is inlined.
+  std::int32_t Draw(std::int32_t lo, std::int32_t hi) { return seeded_ != nullptr ? seeded_->Draw(lo, hi) : ran->Next(lo, hi); }
   // One draw from a range.
-  std::int32_t DrawIn(DrawRange range) { return ran->Next(range.lo, range.hi); }
+  std::int32_t DrawIn(DrawRange range) { return Draw(range.lo, range.hi); }
   // `count` picks of one rarity, each added.
   void AddPicks(Loot& cards, Rarity r, std::int32_t count);
   // Draws the Epic and then the Rare count of a row, then makes the Epic and then the Rare picks.
@@ -65,6 +67,9 @@ class Chest {
   CardPool cardPool;
   std::unique_ptr<RandomGenerator> ran;
   std::int32_t arena = 0;
+
+ private:
+  SeededRandom* seeded_ = nullptr;  // `ran` itself when it is the seeded generator
 
  public:
   std::int32_t gold = 0;

@@ -22,7 +22,7 @@ Loot WistradChest::Open(std::int32_t& rolledGold, std::int32_t& rolledGem) {
   Loot cards = Chest::Open(rolledGold, rolledGem);
   AddEpicAndRarePicks(cards, SharedCountRow(arena));
   const std::int32_t p = kExtraEpic[static_cast<std::size_t>(ArenaRow(arena))];
-  if (p > 0 && ran->Next(0, 100) < p) AddCard(cards, Roll(Rarity::Epic));
+  if (p > 0 && Draw(0, 100) < p) AddCard(cards, Roll(Rarity::Epic));
   const std::int32_t total = arena == 0 ? 1 : DrawIn(TotalRange(arena));
   FillTo(cards, total);
   return cards;

@@ -13,6 +13,7 @@
 
 #include "model/cards/card_name.h"
 #include "model/chests/chest_fixtures.h"
+#include "model/chests/wistrad_chest.h"
 #include "model/random_generator.h"
 #include "support/scripted_random.h"
 
@@ -141,6 +142,55 @@ TEST(ChestTest, AddCardCountsCopiesInOrderOfFirstDraw) {
   ASSERT_EQ(loot.Size(), 2U);
   EXPECT_EQ(loot.EntryAt(0), (Loot::Entry{Zorbane, 3}));
   EXPECT_EQ(loot.EntryAt(1), (Loot::Entry{Tulvane, 1}));
+}
+
+// The kind-to-position table behind the entries: every kind found where it was added, counts
+// replaced in place, and a value outside the enumeration still works without a slot.
+TEST(ChestTest, LootFindsEveryKindAtItsPositionOfFirstDraw) {
+  Loot loot;
+  for (std::int32_t v = kCardNameCount - 1; v >= 0; --v) ProbeChest::AddCard(loot, static_cast<CardName>(v));
+  ProbeChest::AddCard(loot, Tulvane);
+  ASSERT_EQ(loot.Size(), static_cast<std::size_t>(kCardNameCount));
+  for (std::int32_t v = 0; v < kCardNameCount; ++v) {
+    const auto name = static_cast<CardName>(v);
+    EXPECT_EQ(loot.EntryAt(static_cast<std::size_t>(kCardNameCount - 1 - v)).first, name);
+    EXPECT_EQ(loot.At(name), name == Tulvane ? 2 : 1);
+  }
+  const auto outside = static_cast<CardName>(500);
+  EXPECT_FALSE(loot.Contains(outside));
+  EXPECT_THROW((void)loot.At(outside), MissingKey);
+  loot.Set(outside, 4);
+  EXPECT_EQ(loot.At(outside), 4);
+  EXPECT_EQ(loot.EntryAt(loot.Size() - 1), (Loot::Entry{outside, 4}));
+}
+
+// A generator the chest can only reach through the interface: the same seed must give the same
+// openings as the seeded generator's inlined step.
+class ForwardingRandom final : public RandomGenerator {
+ public:
+  explicit ForwardingRandom(std::uint64_t seed) : inner_(seed) {}
+  using RandomGenerator::Next;
+  std::int32_t Next(std::int32_t lo, std::int32_t hi) override { return inner_.Next(lo, hi); }
+
+ private:
+  SeededRandom inner_;
+};
+
+TEST(ChestTest, InlinedSeededStepDrawsAsTheGeneratorInterfaceDoes) {
+  WistradChest direct(std::make_unique<SeededRandom>(99));
+  WistradChest forwarded(std::make_unique<ForwardingRandom>(99));
+  for (std::int32_t i = 0; i < 23; ++i) {
+    direct.UpArena();
+    forwarded.UpArena();
+  }
+  for (int round = 0; round < 5; ++round) {
+    std::int32_t g1 = 0, m1 = 0, g2 = 0, m2 = 0;
+    const Loot a = direct.Open(g1, m1);
+    const Loot b = forwarded.Open(g2, m2);
+    EXPECT_EQ(a, b) << round;
+    EXPECT_EQ(g1, g2);
+    EXPECT_EQ(m1, m2);
+  }
 }
 
 // The base opening rolls gold before gems through the kinds' overrides.

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "model/cards/card_kinds.h"
-#include "model/inventory/recording_store.h"
 #include "platform/memory_preference_store.h"
+#include "support/recording_doubles.h"
 
 namespace chestsim {
 namespace {

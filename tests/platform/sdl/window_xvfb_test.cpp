@@ -356,5 +356,25 @@ TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// The tracker's tiles in the window: a scripted tap is a click at the tile as drawn, so a tile
+// below the fold is first scrolled into view, and one above it after scrolling back.
+TEST(WindowTest, TrackerTilesAreClickedThroughTheScrollingGrid) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("tracker").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("tap ChestTrackerCanvasClicked").value("ok", false)) << app.Errors();
+  for (const char* n : {"200", "1", "240"}) {
+    SCOPED_TRACE(n);
+    ASSERT_EQ(app.Ask(std::string("tap Chest") + n), (Json{{"ok", true}}));
+    const Json got = app.Ask(std::string("get ChestNumber Chest") + n);
+    ASSERT_TRUE(got.value("ok", false)) << got.dump();
+    EXPECT_EQ(got["elements"][0]["text"], n);
+    EXPECT_EQ(got["elements"][1]["picture"], "Sprites/icons/hand2");
+  }
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
 }  // namespace
 }  // namespace chestsim
