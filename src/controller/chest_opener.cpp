@@ -49,11 +49,6 @@ void ChestOpener::Bind(const Scene& scene) {
   ForEachSceneField(*this, [&](std::string_view name, auto& slot) { Assign(scene, name, slot); });
 }
 
-std::size_t ChestOpener::SceneFieldCount() noexcept {
-  // Every element and clip counts once, except the detail page's two row arrays, one field each.
-  return 922 + 2;
-}
-
 namespace {
 
 // A handler without argument and its button element (empty: the element named after it).
@@ -126,6 +121,7 @@ const ChestOpener::HandlerTable& ChestOpener::Handlers() {
   static const HandlerTable table = [] {
     HandlerTable t;
     for (const PlainHandler& h : kPlainHandlers) AddHandler(t, h.name, h.routine, h.element);
+    AddCollectionHandlers(t);
     AddTrackerHandlers(t);
     // The paid re-opening of the last chest: no button of the scene calls it.
     t.push_back({"ZeraDurirClicked", {}, [](ChestOpener& o) { o.ZeraDurirClicked(); }});

@@ -40,6 +40,8 @@
 
 #include "controller/scene_views.h"
 #include "model/cards/card_name.h"
+#include "model/cards/characs.h"
+#include "model/cards/stats.h"
 #include "model/goals/goal_catalogue.h"
 #include "platform/component.h"
 #include "platform/services.h"
@@ -98,8 +100,6 @@ class ChestOpener final : public Component {
   // name, the scene a restart reloads. Throws std::logic_error naming the first field the scene
   // does not provide with the right kind.
   void Bind(const Scene& scene);
-  // Number of scene-assigned fields (elements, clips and the two row arrays of the detail page).
-  static std::size_t SceneFieldCount() noexcept;
 
   // Every handler that buttons call, with its button element; names are unique.
   static const HandlerTable& Handlers();
@@ -197,6 +197,23 @@ class ChestOpener final : public Component {
   void ExtraTrophyUpgradeClicked();
   void ExtraGemUpgradeClicked();
   void ExtraElixirUpgradeClicked();
+
+  // The card detail page (screens/collection/card_detail.cpp): fills and shows the page for one
+  // card kind and makes it the selected card; upgrades the selected card; closes the page.
+  void CardShowSetup(CardName name);
+  void UpgradeCard();
+  void CancelBtnClick();
+  // The card tiles (one per card kind but Karnveld) and battle deck slots 1 to 8: the unit
+  // click, then the page of the tile's kind / of the card the slot's picture shows.
+  void DisplayCardInfo(CardName name);
+  void DeckShow(int slot);
+  // Icon name and label of a characteristic or stat row (screens/collection/card_row_labels.cpp).
+  static std::string CharacImg(Characs c);
+  static std::string CharacTxt(Characs c);
+  static std::string StatImg(Stats s);
+  static std::string StatTxt(Stats s);
+  // The detail page's upgrade and closing buttons, the 103 tiles and the eight deck slots.
+  static void AddCollectionHandlers(HandlerTable& table);
 
   // The rewarded-video button: asks the ad service to show a video, loading one first when none
   // is ready (controller/rewarded_video.cpp). The reward comes with the service's event.

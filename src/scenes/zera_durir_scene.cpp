@@ -69,14 +69,6 @@ constexpr std::array<ChestCell, 12> kChestGrid{{
     {"UlmeridOstravImg", "Ostrav", ""},
 }};
 
-// Buttons laid out with no row in the controller's handler table: nothing is wired to them, so
-// the host refuses their taps.
-const std::set<std::string_view, std::less<>>& LaterHandlers() {
-  static const std::set<std::string_view, std::less<>> later{
-      "CancelBtnClick", "UpgradeCard"};
-  return later;
-}
-
 // The shop's eighteen packs, by rows of three: handler, label.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kShopPacks{{
     {"PouchofGoldGemBuy", "1000 gold\n60 gems"},
@@ -262,23 +254,35 @@ void BuildGoals(Layout& l) {
   l.Button("AchievementsClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   UiPanel& list = l.Panel("GoalList", &popup, Rect{0, 52, kWidth - 32, kContentH - 52}, 21, kClear);
   list.scrollable = true;
+  // Two titled sections, account goals then card goals; every other row on a darker stripe.
   constexpr float rowH = 58;
+  constexpr float sectionH = 36;
+  float y = 0;
   std::size_t row = 0;
+  auto section = [&](std::string name, std::string title) {
+    l.Text(std::move(name), &list, Rect{12, y + 4, 480, 28}, 22, 18, TextAlign::Left, std::move(title), kDim).bold =
+        true;
+    y += sectionH;
+  };
   auto goalRow = [&](std::string text, std::string counter, std::string bar) {
-    const float y = static_cast<float>(row++) * rowH;
+    if (row++ % 2 == 1) l.Image(bar + "Stripe", &list, Rect{4, y, 496, rowH}, 21, kCellColor);
     l.Text(std::move(text), &list, Rect{12, y + 2, 330, 28}, 22, 17, TextAlign::Left);
     l.Text(std::move(counter), &list, Rect{350, y + 2, 140, 28}, 22, 17, TextAlign::Right, {}, kGoldText);
     l.Image(bar + "Back", &list, Rect{12, y + 34, 480, 14}, 22, kBarBack);
     l.Image(std::move(bar), &list, Rect{12, y + 34, 480, 14}, 23, kBarGold);
+    y += rowH;
   };
+  section("AccountGoalsTitle", "Account goals");
   for (const AccountGoal& goal : kAccountGoals) {
     goalRow(std::string(goal.textElement), std::string(goal.counterElement), std::string(goal.barElement));
   }
+  section("CardGoalsTitle", "Card goals");
+  row = 0;
   for (const CardName name : kCardGoalOrder) {
     const std::string_view w = ToString(name);
     goalRow(fmt::format("Reach{}Text", w), fmt::format("{}Counter", w), fmt::format("current{}Bar", w));
   }
-  list.contentHeight = static_cast<float>(row) * rowH;
+  list.contentHeight = y;
 }
 
 void BuildBonuses(Layout& l) {
@@ -363,8 +367,8 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
         .SetSprite(sprites.Load("Sprites/CardList"));
     l.Text(fmt::format("BattleDeck{}", i + 1), &screen, Rect{x, 84, 62, 20}, 16, 13);
   }
-  // The card list: 103 tiles with their level labels, five to a row.
-  UiPanel& list = l.Panel("CardList", &screen, Rect{0, 110, kWidth, kContentH - 110}, 16, kClear);
+  // The card list: 103 tiles with their level labels, five to a row, scrolling above the banner.
+  UiPanel& list = l.Panel("CardList", &screen, Rect{0, 110, kWidth, kBannerY - 4 - kScreenY - 110}, 16, kClear);
   list.scrollable = true;
   constexpr float tileW = 100;
   constexpr float tileH = 150;
@@ -380,33 +384,45 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   // Karnveld has a level label but no tile; it stays out of sight behind the list.
   l.Text("KarnveldLv", &screen, Rect{0, 0, 0, 0}, 0, 1).SetActive(false);
 
-  // The card detail page, over the list.
+  // The card detail page: an opaque sheet over the card list (drawn above the level labels,
+  // which stay shown), below the deck slots so that they stay in reach. Every element of the
+  // page starts hidden and lies on the sheet; the page's handlers show and hide them.
   constexpr int z = 30;
-  l.Image("StatPage", &screen, Rect{10, 10, 520, 680}, z, kPopupColor);
-  l.Image("StatUnitIcon", &screen, Rect{24, 24, 140, 170}, z + 1, kButtonColor).keepAspect = true;
-  l.Text("StatName", &screen, Rect{176, 24, 340, 40}, z + 1, 28, TextAlign::Left).bold = true;
-  l.Text("StatCardRarity", &screen, Rect{176, 68, 170, 28}, z + 1, 18, TextAlign::Left, {}, kGoldText);
-  l.Text("StatCardType", &screen, Rect{350, 68, 166, 28}, z + 1, 18, TextAlign::Left, {}, kDim);
-  l.Image("StatEXPIcon", &screen, Rect{176, 104, 28, 28}, z + 1, kBarGreen);
-  l.Text("StatEXPText", &screen, Rect{210, 104, 306, 28}, z + 1, 18, TextAlign::Left);
-  l.Text("StatUnitDescript", &screen, Rect{176, 136, 340, 60}, z + 1, 15, TextAlign::Left, {}, kDim);
+  UiImage& page = l.Image("StatPage", &screen, Rect{6, 110, kWidth - 12, kContentH - 114}, z, kPopupColor);
+  std::vector<UiElement*> fields{&page};
+  auto field = [&fields](auto& element) -> decltype(element) {
+    fields.push_back(&element);
+    return element;
+  };
+  UiImage& picture = field(l.Image("StatUnitIcon", &page, Rect{12, 12, 120, 150}, z + 1, kButtonColor));
+  picture.keepAspect = true;
+  field(l.Text("StatName", &page, Rect{144, 10, 372, 38}, z + 1, 26, TextAlign::Left)).bold = true;
+  field(l.Text("StatCardRarity", &page, Rect{144, 50, 180, 28}, z + 1, 18, TextAlign::Left, {}, kGoldText));
+  field(l.Text("StatCardType", &page, Rect{330, 50, 186, 28}, z + 1, 18, TextAlign::Left, {}, kDim));
+  field(l.Image("StatEXPIcon", &page, Rect{144, 84, 28, 28}, z + 1, kBarGreen)).keepAspect = true;
+  field(l.Text("StatEXPText", &page, Rect{180, 84, 336, 28}, z + 1, 18, TextAlign::Left));
+  field(l.Text("StatUnitDescript", &page, Rect{144, 116, 372, 50}, z + 1, 15, TextAlign::Left, {}, kDim));
+  // Ten rows in two columns: the icon, then the label over the value.
   for (std::size_t i = 0; i < kStatRowCount; ++i) {
-    const float x = 24 + static_cast<float>(i % 2) * 250;
-    const float y = 202 + static_cast<float>(i / 2) * 58;
-    l.Image(fmt::format("StatBtn{}", i), &screen, Rect{x, y, 240, 52}, z + 1, kTabColor);
-    l.Text(fmt::format("StatBtnText{}", i), &screen, Rect{x + 8, y, 224, 52}, z + 2, 15, TextAlign::Left);
+    const float x = 12 + static_cast<float>(i % 2) * 256;
+    const float y = 170 + static_cast<float>(i / 2) * 50;
+    l.Image(fmt::format("StatRow{}", i), &page, Rect{x, y, 248, 46}, z + 1, kCellColor);
+    field(l.Image(fmt::format("StatBtn{}", i), &page, Rect{x + 3, y + 3, 40, 40}, z + 2)).keepAspect = true;
+    field(l.Text(fmt::format("StatBtnText{}", i), &page, Rect{x + 50, y + 1, 194, 44}, z + 2, 14, TextAlign::Left));
   }
-  l.Text("StatUpgradeText", &screen, Rect{24, 488, 492, 34}, z + 1, 18);
-  // The deck buttons, side by side under the page's other buttons, clear of the banner band.
-  UiImage& use = l.Image("UseDeckBtn", &screen, Rect{24, 582, 240, 44}, z + 1, kBarGreen);
-  l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 240, 44}, z + 2, 20, TextAlign::Center, "Add to deck");
-  UiImage& remove = l.Image("RemoveDeckBtn", &screen, Rect{276, 582, 240, 44}, z + 1, kCloseColor);
-  l.Text("RemoveDeckBtnCaption", &remove, Rect{0, 0, 240, 44}, z + 2, 20, TextAlign::Center, "Remove from deck");
-  UiText& cancel = l.Text("CancelBtn", &screen, Rect{190, 526, 150, 52}, z + 1, 20, TextAlign::Center, "Close");
-  cancel.color = Color{255, 255, 255, 255};
-  l.Button("CancelBtnClick", &cancel, Rect{0, 0, 150, 52}, z + 2, {}, kClear);
-  UiText& upgrade = l.Text("UpgradeBtn", &screen, Rect{356, 526, 160, 52}, z + 1, 20, TextAlign::Center, "Upgrade");
-  l.Button("UpgradeCard", &upgrade, Rect{0, 0, 160, 52}, z + 2, {}, kClear);
+  // Close, and the upgrade with its price; the deck buttons under them, all above the banner.
+  constexpr float buttonsY = 422;
+  l.Image("CancelBtnBack", &page, Rect{12, buttonsY, 160, 46}, z + 1, kCloseColor);
+  field(l.Text("CancelBtn", &page, Rect{12, buttonsY, 160, 46}, z + 2, 20, TextAlign::Center, "Close"));
+  l.Image("UpgradeBtnBack", &page, Rect{184, buttonsY, 332, 46}, z + 1, kButtonColor);
+  field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 332, 46}, z + 2, 20, TextAlign::Center, "Upgrade"));
+  l.Image("StatUpgradeGold", &page, Rect{420, buttonsY + 11, 24, 24}, z + 2).SetSprite(sprites.Load("Sprites/chests/gold"));
+  field(l.Text("StatUpgradeText", &page, Rect{446, buttonsY, 66, 46}, z + 2, 17, TextAlign::Left, {}, kGoldText));
+  UiImage& use = field(l.Image("UseDeckBtn", &page, Rect{12, buttonsY + 52, 246, 42}, z + 1, kBarGreen));
+  l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 246, 42}, z + 2, 20, TextAlign::Center, "Add to deck");
+  UiImage& remove = field(l.Image("RemoveDeckBtn", &page, Rect{270, buttonsY + 52, 246, 42}, z + 1, kCloseColor));
+  l.Text("RemoveDeckBtnCaption", &remove, Rect{0, 0, 246, 42}, z + 2, 20, TextAlign::Center, "Remove from deck");
+  for (UiElement* e : fields) e->SetActive(false);
 }
 
 void BuildTracker(Layout& l, SpriteLibrary& sprites) {
@@ -469,8 +485,8 @@ void BuildTracker(Layout& l, SpriteLibrary& sprites) {
 }
 
 // Wires each handler of the controller's table to its button element and checks both
-// directions: every laid-out button has a handler (now, or with a screen still to come), every
-// handler with an element reaches an element of the scene, and no element calls two handlers.
+// directions: every laid-out button has a handler, every handler with an element reaches an
+// element of the scene, and no element calls two handlers.
 void WireButtons(Scene& scene, ChestOpener& opener, const std::vector<std::string>& buttons) {
   std::set<std::string_view, std::less<>> wired;
   for (const ChestOpener::Handler& h : ChestOpener::Handlers()) {
@@ -481,7 +497,7 @@ void WireButtons(Scene& scene, ChestOpener& opener, const std::vector<std::strin
     BindButton(*target, [&opener, call = h.call] { call(opener); });
   }
   for (const std::string& name : buttons) {
-    if (wired.count(name) == 0 && LaterHandlers().count(name) == 0) {
+    if (wired.count(name) == 0) {
       throw std::logic_error("button " + name + " has no handler");
     }
   }

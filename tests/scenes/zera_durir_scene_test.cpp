@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "controller/scene_fields.h"
+#include "model/cards/card_orders.h"
+#include "model/goals/goal_catalogue.h"
 #include "support/main_scene_fixture.h"
 
 namespace chestsim {
@@ -17,15 +21,19 @@ TEST_F(ZeraDurirSceneTest, EveryFieldIsAnElementOfItsNameAndKind) {
   Scene scene("ZeraDurir");
   ChestOpener& o = BuildZeraDurirScene(scene, services);
   std::size_t fields = 0;
+  std::size_t clipFields = 0;
   std::set<std::string> names;
   ForEachSceneField(o, [&](std::string_view name, auto& slot) {
     ++fields;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(slot)>, Bound<const SoundClip>>) ++clipFields;
     names.emplace(name);
     EXPECT_NE(slot.get(), nullptr) << name;
   });
-  EXPECT_EQ(fields, 922u + 20u);  // the two row arrays hold ten elements each
   EXPECT_EQ(names.size(), fields);  // no name twice
-  EXPECT_EQ(ChestOpener::SceneFieldCount(), 924u);
+  // Every field that is not a clip is one element of the scene's own list.
+  std::size_t elementFields = 0;
+  for (const auto& e : scene.Elements()) elementFields += names.count(e->Name());
+  EXPECT_EQ(elementFields + clipFields, fields);
   EXPECT_EQ(&scene.Get<UiText>("FrundelLv"), o.cards[CardName::Frundel].level.get());
   EXPECT_EQ(&scene.Get<UiText>("KarnveldLv"), o.cards[CardName::Karnveld].level.get());
   EXPECT_EQ(o.cards[CardName::Karnveld].tile.get(), nullptr);
@@ -143,6 +151,39 @@ TEST_F(ZeraDurirSceneTest, NoButtonLiesUnderTheBanner) {
     if (r.h > 480 && box == e.get()) continue;
     EXPECT_TRUE(r.y + r.h <= banner.y || r.y >= banner.y + banner.h)
         << e->Name() << " in " << box->Name() << " at " << r.y << ".." << r.y + r.h;
+  }
+}
+
+TEST_F(ZeraDurirSceneTest, TheGoalsListHoldsEveryGoalInOrderWithinItsScrolledHeight) {
+  Scene scene("ZeraDurir");
+  BuildZeraDurirScene(scene, services);
+  const auto& list = scene.Get<UiPanel>("GoalList");
+  ASSERT_TRUE(list.scrollable);
+  EXPECT_GT(list.contentHeight, list.rect.h);
+  std::vector<std::vector<std::string>> rows;
+  for (const AccountGoal& g : kAccountGoals) {
+    rows.push_back({std::string(g.textElement), std::string(g.counterElement), std::string(g.barElement)});
+  }
+  for (const CardName name : kCardGoalOrder) {
+    const std::string w(ToString(name));
+    rows.push_back({"Reach" + w + "Text", w + "Counter", "current" + w + "Bar"});
+  }
+  ASSERT_EQ(rows.size(), 121u);
+  float previousBottom = 0;
+  for (const auto& row : rows) {
+    float top = list.contentHeight;
+    float bottom = 0;
+    for (const std::string& name : row) {
+      const UiElement* e = scene.Find(name);
+      ASSERT_NE(e, nullptr) << name;
+      EXPECT_EQ(e->Parent(), &list) << name;
+      top = std::min(top, e->rect.y);
+      bottom = std::max(bottom, e->rect.y + e->rect.h);
+    }
+    // Each row below the one before it, all inside the scrolled content.
+    EXPECT_GE(top, previousBottom) << row[0];
+    EXPECT_LE(bottom, list.contentHeight) << row[0];
+    previousBottom = bottom;
   }
 }
 

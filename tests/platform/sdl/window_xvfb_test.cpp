@@ -1,5 +1,5 @@
 // The real window under an X display (Xvfb in CI): a real X pointer click on a chest button
-// opens the loot reveal. Skips when there is no display, no xdotool or no main scene yet.
+// opens the loot reveal. Skips only when there is no display or no xdotool.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -152,20 +152,14 @@ TEST(WindowTest, RealClickOnChestButtonOpensTheLootReveal) {
   Json answer = app.Ask("wait 5");
   ASSERT_EQ(answer.value("ok", false), true) << answer.dump() << app.Errors();
   answer = app.Ask("scene");
-  if (answer.value("scene", Json()).is_null() || answer["scene"] != "ZeraDurir") GTEST_SKIP() << "no main scene yet";
+  ASSERT_EQ(answer.value("scene", Json()), "ZeraDurir") << answer.dump();
 
-  // A shown chest-kind button of the main screen.
-  std::string chest;
-  const Json dump = app.Ask("dump");
-  for (const auto& e : dump["elements"]) {
-    const std::string name = e["name"];
-    if (!e["button"].get<bool>() || !e["visible"].get<bool>()) continue;
-    for (const char* kind : {"Thrummen", "Brennit", "Dorvin", "Sabrant", "Hobrenn", "Wistrad"}) {
-      if (name.find(kind) != std::string::npos && name.find("Tracker") == std::string::npos) chest = name;
-    }
-    if (!chest.empty()) break;
-  }
-  if (chest.empty()) GTEST_SKIP() << "the main scene has no chest button";
+  // The main screen's Thrummen chest button, shown.
+  const std::string chest = "ThrummenChestClicked";
+  answer = app.Ask("get " + chest);
+  ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+  ASSERT_TRUE(answer["elements"][0]["button"].get<bool>()) << answer.dump();
+  ASSERT_TRUE(answer["elements"][0]["visible"].get<bool>()) << answer.dump();
   answer = app.Ask("get StatsCanvas");
   ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
   EXPECT_FALSE(answer["elements"][0]["visible"].get<bool>());
