@@ -176,11 +176,8 @@ class WindowDriver final : public Driver {
 };
 
 int RunScript(WindowShell& shell, AppOptions options, const std::string& path) {
-  std::ifstream file(path);
-  if (!file) {
-    std::fprintf(stderr, "chestsim: cannot read script '%s'\n", path.c_str());
-    return 1;
-  }
+  std::ifstream file;
+  if (!OpenScript(path, file)) return 1;
   WindowDriver driver(std::move(options), shell);
   std::string line;
   while (!driver.Quit() && !shell.QuitRequested() && std::getline(file, line)) {

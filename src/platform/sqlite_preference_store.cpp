@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 // Marks our databases apart from any other SQLite file ("CHST").
 constexpr int kApplicationId = 0x43485354;
 constexpr int kSchemaVersion = 1;
+// Bytes the write-ahead log is cut back to after a checkpoint.
+constexpr std::int64_t kWalSizeLimit = 1 << 20;
 
 // The one table. Its exact text is also the schema check on open. The CHECK keeps every row in a
 // shape that the load accepts: ints fit int32, floats are their 32-bit pattern, strings are text.
@@ -434,6 +436,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
       throw StoreError(fmt::format("preference store: {} cannot use write-ahead logging", impl->path.string()));
     }
     Run(db, "PRAGMA synchronous = FULL");
+    // A reader that holds a snapshot keeps checkpoints from rewinding the log, which then grows;
+    // once a checkpoint gets through, the log is cut back to this size.
+    QueryInt(db, fmt::format("PRAGMA journal_size_limit = {}", kWalSizeLimit).c_str());
     Run(db, "PRAGMA busy_timeout = 500");
     impl->begin = Prepare(db, "BEGIN IMMEDIATE");
     impl->commit = Prepare(db, "COMMIT");

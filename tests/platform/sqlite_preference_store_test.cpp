@@ -394,6 +394,35 @@ TEST_F(SqliteStoreTest, AWriteAheadLogWithoutItsDatabaseIsMovedAsideToo) {
   EXPECT_TRUE(kept);
 }
 
+// --- the write-ahead log -------------------------------------------------------------------
+
+// Another reader holding a snapshot lets the log grow past every checkpoint; once it lets go,
+// the next checkpoint cuts the log back to a small size instead of leaving it at its peak.
+TEST_F(SqliteStoreTest, TheLogShrinksAfterACheckpointOnceAReaderLetsGo) {
+  const fs::path wal = fs::path(DbPath()) += "-wal";
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("gold", 1);
+  store->Commit();
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto commitMany = [&](int commits) {
+    for (int i = 0; i < commits; ++i) {
+      store->SetString("cards", std::string(64000, static_cast<char>('a' + i % 26)));
+      store->Commit();
+    }
+  };
+  commitMany(100);
+  const auto peak = fs::file_size(wal);
+  EXPECT_GT(peak, 4u << 20) << "the reader did not hold the log";
+  ASSERT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(reader);
+  commitMany(3);
+  EXPECT_LE(fs::file_size(wal), 1u << 20) << "peak " << peak;
+  store = nullptr;
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetString("cards"), std::string(64000, static_cast<char>('a' + 2)));
+}
+
 // --- exclusive use --------------------------------------------------------------------------
 
 TEST_F(SqliteStoreTest, ASecondOpenerInThisProcessIsRefusedAndChangesNothing) {

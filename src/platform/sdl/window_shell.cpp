@@ -137,7 +137,7 @@ void WindowShell::Attach(SceneHost& host, SimulatedAdService& ads) {
   host_ = &host;
   ads_ = &ads;
   ads.SetRewardedHeld(true);
-  logSeen_ = ads.Log().size();
+  shownSeen_ = ads.AdvertsShown();
   overlay_ = AdView::Overlay::None;
   gesture_.Cancel();
   forceDraw_ = true;
@@ -183,13 +183,14 @@ AdView WindowShell::Ads() const {
 
 void WindowShell::WatchAds() {
   if (ads_ == nullptr) return;
-  const auto& log = ads_->Log();
-  for (; logSeen_ < log.size(); ++logSeen_) {
-    const std::string& line = log[logSeen_];
-    if (line == "ShowInterstitial shown") overlay_ = AdView::Overlay::Interstitial;
-    if (line == "ShowRewarded shown") {
+  if (ads_->AdvertsShown() != shownSeen_) {
+    shownSeen_ = ads_->AdvertsShown();
+    // A shown rewarded video plays until it is ended here; a shown interstitial is over at once.
+    if (ads_->RewardedPlaying()) {
       overlay_ = AdView::Overlay::Rewarded;
       videoBegan_ = host_ != nullptr ? host_->Time() : 0;
+    } else {
+      overlay_ = AdView::Overlay::Interstitial;
     }
   }
   // The video has played to its end: the reward is earned; the overlay stays until closed.

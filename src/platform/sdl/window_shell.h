@@ -40,8 +40,8 @@ class WindowShell {
 
   static constexpr double kRewardedVideoSeconds = 5;
 
-  // Draws and feeds this host from now on; the ad service's log raises the advert overlay, and
-  // the service's rewarded videos play until the viewer ends them here.
+  // Draws and feeds this host from now on; an advert the ad service shows raises the overlay,
+  // and the service's rewarded videos play until the viewer ends them here.
   void Attach(SceneHost& host, SimulatedAdService& ads);
   // Waits up to `timeoutMs` for an event (not at all for 0), then handles every queued event.
   void Pump(int timeoutMs);
@@ -79,7 +79,7 @@ class WindowShell {
   WindowShell() = default;
   static std::unique_ptr<WindowShell> OpenWindow(std::string& why);
   void Handle(const SDL_Event& event);
-  // Follows the ad service's log: a shown interstitial or video raises the overlay.
+  // Follows the ad service: a newly shown interstitial or video raises the overlay.
   void WatchAds();
   [[nodiscard]] SDL_FPoint CanvasPoint(int windowX, int windowY) const;
   void UpdateOutputSize();
@@ -92,7 +92,7 @@ class WindowShell {
   std::unique_ptr<SceneRenderer> painter_;
   SceneHost* host_ = nullptr;
   SimulatedAdService* ads_ = nullptr;
-  std::size_t logSeen_ = 0;
+  std::uint64_t shownSeen_ = 0;  // the ad service's shown count already answered by the overlay
   PointerGesture gesture_;
   const Scene* gestureScene_ = nullptr;
   std::optional<TapRecord> lastTap_;
