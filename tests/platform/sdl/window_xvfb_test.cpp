@@ -370,5 +370,31 @@ TEST(WindowTest, TrackerTilesAreClickedThroughTheScrollingGrid) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// The collection in the window: a tile far down the list is clicked through the scrolling list,
+// a deck slot opens the card it holds, and the detail page covers the list completely: the same
+// page drawn over the list scrolled to its top and to its end looks the same to the pixel.
+TEST(WindowTest, CollectionTilesAndSlotsOpenAnOpaqueDetailPage) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("collection").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("pref cards string Vaskolm!1!1!0;").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false));
+  for (const char* step : {"tap CardsButton", "tap Vaskolm", "tap UseDeckBtn", "tap BattleDeckSlot1"}) {
+    ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  }
+  const fs::path top = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-detail-list-top.png";
+  ASSERT_TRUE(app.Ask("screenshot " + top.string()).value("ok", false));
+  for (const char* step : {"tap CancelBtn", "tap Amvelk"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  EXPECT_EQ(app.Ask("get StatName")["elements"][0]["text"], "Level 1 Amvelk");
+  for (const char* step : {"tap CancelBtn", "tap BattleDeckSlot1"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  EXPECT_EQ(app.Ask("get StatName")["elements"][0]["text"], "Level 1 Vaskolm");
+  const fs::path end = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-detail-list-end.png";
+  ASSERT_TRUE(app.Ask("screenshot " + end.string()).value("ok", false));
+  EXPECT_EQ(Difference(top, end), 0.0) << "the list shows through the detail page";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
 }  // namespace
 }  // namespace chestsim
