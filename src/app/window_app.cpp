@@ -191,6 +191,8 @@ int RunScript(WindowShell& shell, AppOptions options, const std::string& path) {
 int RunInteractive(WindowShell& shell, AppOptions options) {
   AppRuntime runtime(WithWindowServices(std::move(options)));
   shell.Attach(runtime.Host(), runtime.Ads());
+  // What the store had to do with a damaged file is said in the window too, before play starts.
+  for (const std::string& notice : runtime.StoreNotices()) shell.ShowNotice(notice);
   std::uint64_t last = WindowShell::Ticks();
   while (!shell.QuitRequested()) {
     const double now = static_cast<double>(WindowShell::Ticks()) / 1000.0;

@@ -206,6 +206,11 @@ void WindowShell::CloseAdOverlay() {
   forceDraw_ = true;
 }
 
+void WindowShell::ShowNotice(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "chestsim", text.c_str(), window_);
+  forceDraw_ = true;
+}
+
 Scene* WindowShell::CurrentScene() const { return host_ != nullptr ? host_->Current() : nullptr; }
 
 std::uint64_t WindowShell::Ticks() noexcept { return SDL_GetTicks64(); }

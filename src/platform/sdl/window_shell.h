@@ -71,6 +71,9 @@ class WindowShell {
     lastTap_.reset();
     return t;
   }
+  // Shows a warning in a dialog over the window and waits until the user closes it.
+  void ShowNotice(const std::string& text);
+
   [[nodiscard]] bool AdOverlayUp() const noexcept { return overlay_ != AdView::Overlay::None; }
   // Closes a shown advert as its close button does (a rewarded video still playing earns nothing).
   void CloseAdOverlay();
