@@ -404,6 +404,7 @@ TEST(WindowTest, DeckRowShowsAPutAndARemovalAtOnce) {
   ASSERT_TRUE(app.Started());
   ASSERT_TRUE(app.Ask("pref cards string Vaskolm!1!3!0;").value("ok", false)) << app.Errors();
   ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false));
   const auto shoot = [&](const char* name) {
     const fs::path file = fs::path(CHESTSIM_BUILD_DIR) / name;
     EXPECT_TRUE(app.Ask("screenshot " + file.string()).value("ok", false)) << name;
