@@ -30,6 +30,7 @@ AppRuntime::AppRuntime(AppOptions options)
       urls_(options_.makeUrls ? options_.makeUrls() : std::make_unique<HeadlessUrlOpener>()),
       seeds_(MakeSeeds(options_.seed)),
       random_(seeds_.NextSeed()) {
+  if (const auto* sqlite = dynamic_cast<const SqlitePreferenceStore*>(store_.get())) storeNotices_ = sqlite->Notices();
   AdManager::ResetRun();
   Services services;
   services.store = store_.get();

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/preference_store.h"
 #include "model/random_generator.h"
@@ -63,10 +64,14 @@ class AppRuntime {
   [[nodiscard]] UrlOpener& Urls() noexcept { return *urls_; }
   [[nodiscard]] SpriteLibrary& Sprites() noexcept { return sprites_; }
   [[nodiscard]] const AppOptions& Options() const noexcept { return options_; }
+  // What opening the store said about its file (moved aside, damaged values), one line each;
+  // the window shows these too.
+  [[nodiscard]] const std::vector<std::string>& StoreNotices() const noexcept { return storeNotices_; }
 
  private:
   AppOptions options_;
   std::unique_ptr<PreferenceStore> store_;
+  std::vector<std::string> storeNotices_;
   SpriteLibrary sprites_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<UrlOpener> urls_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <stdexcept>
 #include <system_error>
@@ -301,6 +303,20 @@ void Driver::Pref(Call& c) {
     c.Usage();
   }
   store.Commit();
+}
+
+bool OpenScript(const std::string& path, std::ifstream& file) {
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) {
+    std::fprintf(stderr, "chestsim: cannot read script '%s': it is a directory\n", path.c_str());
+    return false;
+  }
+  file.open(path);
+  if (!file) {
+    std::fprintf(stderr, "chestsim: cannot read script '%s'\n", path.c_str());
+    return false;
+  }
+  return true;
 }
 
 }  // namespace chestsim

@@ -6,6 +6,7 @@
 // tap into a pointer event, to draw each frame and to add commands of its own to the table.
 #pragma once
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -17,6 +18,10 @@
 #include "app/app_runtime.h"
 
 namespace chestsim {
+
+// Opens the script file `path` for reading. False, with one line on stderr, when it cannot be
+// read: missing, unreadable, or a directory.
+bool OpenScript(const std::string& path, std::ifstream& file);
 
 class Driver {
  public:

@@ -111,13 +111,7 @@ int RunDriver(const Args& args) {
   chestsim::AppOptions options = MakeOptions(args);
 
   std::ifstream file;
-  if (args.script) {
-    file.open(*args.script);
-    if (!file) {
-      std::fprintf(stderr, "chestsim: cannot read script '%s'\n", args.script->c_str());
-      return 1;
-    }
-  }
+  if (args.script && !chestsim::OpenScript(*args.script, file)) return 1;
   std::istream& in = args.script ? static_cast<std::istream&>(file) : std::cin;
 
   chestsim::Driver driver(std::move(options));

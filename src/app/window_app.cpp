@@ -176,11 +176,8 @@ class WindowDriver final : public Driver {
 };
 
 int RunScript(WindowShell& shell, AppOptions options, const std::string& path) {
-  std::ifstream file(path);
-  if (!file) {
-    std::fprintf(stderr, "chestsim: cannot read script '%s'\n", path.c_str());
-    return 1;
-  }
+  std::ifstream file;
+  if (!OpenScript(path, file)) return 1;
   WindowDriver driver(std::move(options), shell);
   std::string line;
   while (!driver.Quit() && !shell.QuitRequested() && std::getline(file, line)) {
@@ -194,6 +191,8 @@ int RunScript(WindowShell& shell, AppOptions options, const std::string& path) {
 int RunInteractive(WindowShell& shell, AppOptions options) {
   AppRuntime runtime(WithWindowServices(std::move(options)));
   shell.Attach(runtime.Host(), runtime.Ads());
+  // What the store had to do with a damaged file is said in the window too, before play starts.
+  for (const std::string& notice : runtime.StoreNotices()) shell.ShowNotice(notice);
   std::uint64_t last = WindowShell::Ticks();
   while (!shell.QuitRequested()) {
     const double now = static_cast<double>(WindowShell::Ticks()) / 1000.0;

@@ -49,11 +49,6 @@ void ChestOpener::Bind(const Scene& scene) {
   ForEachSceneField(*this, [&](std::string_view name, auto& slot) { Assign(scene, name, slot); });
 }
 
-std::size_t ChestOpener::SceneFieldCount() noexcept {
-  // Every element and clip counts once, except the detail page's two row arrays, one field each.
-  return 922 + 2;
-}
-
 namespace {
 
 // A handler without argument and its button element (empty: the element named after it).

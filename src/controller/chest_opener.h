@@ -100,8 +100,6 @@ class ChestOpener final : public Component {
   // name, the scene a restart reloads. Throws std::logic_error naming the first field the scene
   // does not provide with the right kind.
   void Bind(const Scene& scene);
-  // Number of scene-assigned fields (elements, clips and the two row arrays of the detail page).
-  static std::size_t SceneFieldCount() noexcept;
 
   // Every handler that buttons call, with its button element; names are unique.
   static const HandlerTable& Handlers();

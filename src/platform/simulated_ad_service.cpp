@@ -44,7 +44,7 @@ void SimulatedAdService::Advance(Slot& slot, std::string_view loadedEvent, std::
 }
 
 void SimulatedAdService::Initialize(std::string_view bannerId, std::string_view interstitialId) {
-  log_.push_back("Initialize banner=" + std::string(bannerId) + " interstitial=" + std::string(interstitialId));
+  Write("Initialize banner=" + std::string(bannerId) + " interstitial=" + std::string(interstitialId));
   initialized_ = true;
   bannerId_ = bannerId;
   interstitialId_ = interstitialId;
@@ -52,49 +52,51 @@ void SimulatedAdService::Initialize(std::string_view bannerId, std::string_view 
 
 void SimulatedAdService::ShowBanner(BannerSize size, BannerPosition position, std::int32_t verticalMargin,
                                     std::string_view instanceName) {
-  log_.push_back(fmt::format("ShowBanner size={} position={} margin={} name={}", SizeName(size), PositionName(position),
+  Write(fmt::format("ShowBanner size={} position={} margin={} name={}", SizeName(size), PositionName(position),
                              verticalMargin, instanceName));
   banner_ = BannerRequest{size, position, verticalMargin, std::string(instanceName)};
 }
 
 void SimulatedAdService::LoadInterstitial() {
-  log_.emplace_back("LoadInterstitial");
+  Write("LoadInterstitial");
   Load(interstitial_);
 }
 
 bool SimulatedAdService::InterstitialReady() const {
-  log_.push_back(std::string("InterstitialReady ") + Flag(interstitial_.ready));
+  Write(std::string("InterstitialReady ") + Flag(interstitial_.ready));
   return interstitial_.ready;
 }
 
 void SimulatedAdService::ShowInterstitial() {
   if (!interstitial_.ready) {
-    log_.emplace_back("ShowInterstitial not-ready");
+    Write("ShowInterstitial not-ready");
     return;
   }
-  log_.emplace_back("ShowInterstitial shown");
+  Write("ShowInterstitial shown");
+  ++shown_;
   interstitial_.ready = false;
   Queue(kInterstitialOpened, interstitialId_);
   Queue(kInterstitialClosed, interstitialId_);
 }
 
 void SimulatedAdService::LoadRewarded(std::string_view unitId) {
-  log_.push_back("LoadRewarded " + std::string(unitId));
+  Write("LoadRewarded " + std::string(unitId));
   rewardedId_ = unitId;
   Load(rewarded_);
 }
 
 bool SimulatedAdService::RewardedReady() const {
-  log_.push_back(std::string("RewardedReady ") + Flag(rewarded_.ready));
+  Write(std::string("RewardedReady ") + Flag(rewarded_.ready));
   return rewarded_.ready;
 }
 
 void SimulatedAdService::ShowRewarded() {
   if (!rewarded_.ready || playing_) {
-    log_.emplace_back("ShowRewarded not-ready");
+    Write("ShowRewarded not-ready");
     return;
   }
-  log_.emplace_back("ShowRewarded shown");
+  Write("ShowRewarded shown");
+  ++shown_;
   rewarded_.ready = false;
   Queue(kRewardedOpened, rewardedId_);
   playing_ = true;
@@ -124,7 +126,7 @@ void SimulatedAdService::Tick(const Deliver& deliver) {
   for (std::size_t due = events_.size(); due > 0 && !events_.empty(); --due) {
     const Event event = std::move(events_.front());
     events_.pop_front();
-    log_.push_back("event " + event.first);
+    Write("event " + event.first);
     if (listener_) {
       const Listener listener = listener_;  // the listener may replace itself
       deliver([&listener, &event] { listener(event.first, event.second); });
@@ -157,9 +159,14 @@ void SimulatedAdService::SetRewardedMode(Mode mode) {
   }
 }
 
+void SimulatedAdService::Write(std::string line) const {
+  if (log_.size() == kLogCapacity) log_.pop_front();
+  log_.push_back(std::move(line));
+}
+
 std::vector<std::string> SimulatedAdService::TakeLog() {
-  std::vector<std::string> lines(log_.begin() + static_cast<std::ptrdiff_t>(taken_), log_.end());
-  taken_ = log_.size();
+  std::vector<std::string> lines(std::make_move_iterator(log_.begin()), std::make_move_iterator(log_.end()));
+  log_.clear();
   return lines;
 }
 

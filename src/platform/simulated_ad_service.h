@@ -5,9 +5,13 @@
 // reward is earned, or to play until the viewer ends it (the window's overlay: the viewer watches
 // to the end, then closes, or closes early and earns nothing). Events are queued by the causing
 // call and delivered by the next Tick, one at a time, each with the unit identifier it concerns
-// as its message; a listener that throws loses that event only. Every call is logged as one line.
+// as its message; a listener that throws loses that event only. Every call is logged as one line;
+// the log keeps the lines not taken yet, at most kLogCapacity of them (the oldest go first), so a
+// run that never reads it keeps flat memory.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -62,9 +66,14 @@ class SimulatedAdService final : public AdService {
   // its mode), then closes; ended before, it only closes. No-op when none is playing.
   void EndRewarded(bool watchedToEnd);
 
-  // The log lines written since the last call (the call is not logged).
+  // Log lines kept for a reader that has not taken them yet.
+  static constexpr std::size_t kLogCapacity = 1000;
+  // The lines written since the last call, at most the last kLogCapacity (the call is not logged).
   std::vector<std::string> TakeLog();
-  [[nodiscard]] const std::vector<std::string>& Log() const noexcept { return log_; }
+  // The lines not taken yet.
+  [[nodiscard]] const std::deque<std::string>& Log() const noexcept { return log_; }
+  // Adverts shown so far (interstitials and rewarded videos), whether or not the log was taken.
+  [[nodiscard]] std::uint64_t AdvertsShown() const noexcept { return shown_; }
 
   [[nodiscard]] bool Initialized() const noexcept { return initialized_; }
   [[nodiscard]] bool BannerShown() const noexcept { return banner_.has_value(); }
@@ -81,6 +90,7 @@ class SimulatedAdService final : public AdService {
   };
   using Event = std::pair<std::string, std::string>;  // name, message
   void Queue(std::string_view event, std::string_view message);
+  void Write(std::string line) const;
   void Load(Slot& slot);
   void Advance(Slot& slot, std::string_view loadedEvent, std::string_view unit);
 
@@ -98,8 +108,8 @@ class SimulatedAdService final : public AdService {
   std::uint64_t listenerToken_ = 0;
   std::deque<Event> events_;
   // Logging is part of the queries' contract; they stay const for callers.
-  mutable std::vector<std::string> log_;
-  std::size_t taken_ = 0;
+  mutable std::deque<std::string> log_;
+  std::uint64_t shown_ = 0;
 };
 
 }  // namespace chestsim

@@ -11,8 +11,9 @@ namespace chestsim {
 
 namespace {
 
-// Both sides are scaled by 0.01 before the division, as the bars have always been computed;
-// the result may differ from a plain p / t in the last place. Nothing is clamped.
+// Both sides are scaled by 0.01 before the division, so the result may differ from a plain
+// p / t in the last place (5 of 50 gives the float just below 0.1). Nothing is clamped or
+// tested: a target of 0 gives a scale that is not finite, which the window draws as empty.
 float Fraction(std::int32_t progress, std::int32_t target) noexcept {
   const float p = static_cast<float>(progress) * 0.01f;
   const float t = static_cast<float>(target) * 0.01f;

@@ -240,6 +240,7 @@ void BuildLootOverlay(Layout& l) {
   l.Text("LootUnitType", &overlay, Rect{20, 476, 500, 32}, 12, 22, TextAlign::Center, {}, kDim);
   l.Text("LootPlayerPref1", &overlay, Rect{60, 530, 220, 34}, 12, 22, TextAlign::Left);
   l.Text("LootPlayerPref2", &overlay, Rect{280, 530, 200, 34}, 12, 22, TextAlign::Right);
+  l.Text("LootSpareCaption", &overlay, Rect{280, 562, 200, 20}, 12, 15, TextAlign::Right, "spare copies", kDim);
   l.Text("LootLeftCaption", &overlay, Rect{60, 590, 300, 34}, 12, 20, TextAlign::Left, "Cards to come:", kDim);
   l.Text("LootLeftText", &overlay, Rect{360, 590, 120, 34}, 12, 24, TextAlign::Right);
   // Takes every tap on the overlay.
@@ -398,8 +399,9 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   field(l.Text("StatName", &page, Rect{144, 10, 372, 38}, z + 1, 26, TextAlign::Left)).bold = true;
   field(l.Text("StatCardRarity", &page, Rect{144, 50, 180, 28}, z + 1, 18, TextAlign::Left, {}, kGoldText));
   field(l.Text("StatCardType", &page, Rect{330, 50, 186, 28}, z + 1, 18, TextAlign::Left, {}, kDim));
-  field(l.Image("StatEXPIcon", &page, Rect{144, 84, 28, 28}, z + 1, kBarGreen)).keepAspect = true;
-  field(l.Text("StatEXPText", &page, Rect{180, 84, 336, 28}, z + 1, 18, TextAlign::Left));
+  // The copies bar: green when an upgrade is possible, blue otherwise.
+  field(l.Image("StatEXPIcon", &page, Rect{144, 90, 110, 16}, z + 1, kBarGreen));
+  field(l.Text("StatEXPText", &page, Rect{262, 84, 254, 28}, z + 1, 18, TextAlign::Left));
   field(l.Text("StatUnitDescript", &page, Rect{144, 116, 372, 50}, z + 1, 15, TextAlign::Left, {}, kDim));
   // Ten rows in two columns: the icon, then the label over the value.
   for (std::size_t i = 0; i < kStatRowCount; ++i) {
@@ -414,9 +416,9 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   l.Image("CancelBtnBack", &page, Rect{12, buttonsY, 160, 52}, z + 1, kCloseColor);
   field(l.Text("CancelBtn", &page, Rect{12, buttonsY, 160, 52}, z + 2, 20, TextAlign::Center, "Close"));
   l.Image("UpgradeBtnBack", &page, Rect{184, buttonsY, 332, 52}, z + 1, kButtonColor);
-  field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 332, 52}, z + 2, 20, TextAlign::Center, "Upgrade"));
-  l.Image("StatUpgradeGold", &page, Rect{420, buttonsY + 14, 24, 24}, z + 2).SetSprite(sprites.Load("Sprites/chests/gold"));
-  field(l.Text("StatUpgradeText", &page, Rect{446, buttonsY, 66, 52}, z + 2, 17, TextAlign::Left, {}, kGoldText));
+  field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 190, 52}, z + 2, 20, TextAlign::Center, "Upgrade"));
+  UiText& price = field(l.Text("StatUpgradeText", &page, Rect{374, buttonsY, 134, 52}, z + 2, 20, TextAlign::Right, {}, kGoldText));
+  price.bold = true;
   UiImage& use = field(l.Image("UseDeckBtn", &page, Rect{12, buttonsY + 62, 246, 48}, z + 1, kBarGreen));
   l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 246, 48}, z + 2, 20, TextAlign::Center, "Add to deck");
   UiImage& remove = field(l.Image("RemoveDeckBtn", &page, Rect{270, buttonsY + 62, 246, 48}, z + 1, kCloseColor));

@@ -337,6 +337,84 @@ TEST_P(DamagedStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
   EXPECT_EQ(AsideFiles().size(), 1u);
 }
 
+// A long value whose tail lies alone on an overflow page, zeroed there: SQLite's checks find
+// nothing wrong, but the value fails its own check. The file is kept aside exactly as it was, the
+// open says so once, the other values carry on, and nothing is ever written over the original.
+TEST_F(SqliteStoreTest, AValueDamagedOnItsOverflowPageIsKeptAsideNotWrittenBack) {
+  const std::string tail = "<<the last records of the collection>>";
+  const std::string cards = std::string(9000, 'c') + tail;
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    for (int i = 0; i < 200; ++i) store->SetInt(fmt::format("counter{:03}", i), i);
+    store->SetFloat("AvgElixir", 3.25f);
+    store->SetString("cards", cards);
+  }
+  std::string bytes = ReadBytes(DbPath());
+  const std::size_t at = bytes.rfind(tail);
+  ASSERT_NE(at, std::string::npos);
+  constexpr std::size_t kPage = 4096;
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at / kPage * kPage),
+            bytes.begin() + static_cast<std::ptrdiff_t>(at / kPage * kPage + kPage), '\0');
+  WriteBytes(DbPath(), bytes);
+  {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &raw), SQLITE_OK);
+    char** table = nullptr;
+    int rows = 0, cols = 0;
+    ASSERT_EQ(sqlite3_get_table(raw, "PRAGMA quick_check", &table, &rows, &cols, nullptr), SQLITE_OK);
+    EXPECT_STREQ(table[1], "ok") << "the damage is one that SQLite's check finds";
+    sqlite3_free_table(table);
+    sqlite3_close(raw);
+  }
+
+  ::testing::internal::CaptureStderr();
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_FALSE(store->HasKey("cards"));
+    EXPECT_EQ(store->GetInt("counter123"), 123);
+    EXPECT_EQ(store->GetFloat("AvgElixir"), 3.25f);
+    ASSERT_EQ(store->Notices().size(), 1u);
+    EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("damaged values (cards)"));
+    store->SetString("cards", "Tulvane 1 0");  // the next tap writes a collection again
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  const auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_THAT(said, ::testing::HasSubstr(aside[0].string()));
+  EXPECT_EQ(ReadBytes(aside[0]), bytes);
+
+  ::testing::internal::CaptureStderr();
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_EQ(store->GetString("cards"), "Tulvane 1 0");
+    EXPECT_EQ(store->GetInt("counter007"), 7);
+    EXPECT_TRUE(store->Notices().empty());
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(ReadBytes(AsideFiles().at(0)), bytes);
+}
+
+// Files written by a release without value checks load as before, and what this store writes
+// stays readable there: the values table keeps its exact form, and a value written without a
+// check afterwards is taken as it is, not as damage.
+TEST_F(SqliteStoreTest, StoresWithoutValueChecksLoadBothWays) {
+  { SqlitePreferenceStore::Open(dir_)->SetString("cards", "Tulvane 1 0"); }
+  // A file of that release: no checks, and its writes go to "prefs" only.
+  RunSql(DbPath(), "DROP TRIGGER prefs_check_insert; DROP TRIGGER prefs_check_update; DROP TRIGGER prefs_check_delete; "
+                   "DROP TABLE prefs_check; INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('gold', 0, 5)");
+  { SqlitePreferenceStore::Open(dir_)->SetInt("gem", 6); }
+  RunSql(DbPath(), "UPDATE prefs SET value = 'Orrisk 2 1' WHERE key = 'cards'; "
+                   "INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('gem', 0, 8)");
+  ::testing::internal::CaptureStderr();
+  auto store = SqlitePreferenceStore::Open(dir_);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(store->GetString("cards"), "Orrisk 2 1");
+  EXPECT_EQ(store->GetInt("gold"), 5);
+  EXPECT_EQ(store->GetInt("gem"), 8);
+  EXPECT_TRUE(AsideFiles().empty());
+}
+
 std::string DamageCaseName(const ::testing::TestParamInfo<DamageCase>& param) {
   std::string name = param.param.name;
   for (char& c : name) {
@@ -394,6 +472,35 @@ TEST_F(SqliteStoreTest, AWriteAheadLogWithoutItsDatabaseIsMovedAsideToo) {
   EXPECT_TRUE(kept);
 }
 
+// --- the write-ahead log -------------------------------------------------------------------
+
+// Another reader holding a snapshot lets the log grow past every checkpoint; once it lets go,
+// the next checkpoint cuts the log back to a small size instead of leaving it at its peak.
+TEST_F(SqliteStoreTest, TheLogShrinksAfterACheckpointOnceAReaderLetsGo) {
+  const fs::path wal = fs::path(DbPath()) += "-wal";
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("gold", 1);
+  store->Commit();
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr), SQLITE_OK);
+  auto commitMany = [&](int commits) {
+    for (int i = 0; i < commits; ++i) {
+      store->SetString("cards", std::string(64000, static_cast<char>('a' + i % 26)));
+      store->Commit();
+    }
+  };
+  commitMany(100);
+  const auto peak = fs::file_size(wal);
+  EXPECT_GT(peak, 4u << 20) << "the reader did not hold the log";
+  ASSERT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(reader);
+  commitMany(3);
+  EXPECT_LE(fs::file_size(wal), 1u << 20) << "peak " << peak;
+  store = nullptr;
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetString("cards"), std::string(64000, static_cast<char>('a' + 2)));
+}
+
 // --- exclusive use --------------------------------------------------------------------------
 
 TEST_F(SqliteStoreTest, ASecondOpenerInThisProcessIsRefusedAndChangesNothing) {
@@ -436,6 +543,57 @@ TEST_F(SqliteStoreTest, ASecondProcessIsRefused) {
   EXPECT_EQ(code, 0);
   store = nullptr;
   EXPECT_EQ(InChild([&] { return SqlitePreferenceStore::Open(dir_)->GetInt("gold") == 1 ? 0 : 1; }), 0);
+}
+
+// The lock is the directory's own: deleting the lock file beside the database while the store is
+// open lets no second opener in, and the first keeps working.
+TEST_F(SqliteStoreTest, ADeletedLockFileLetsNoSecondOpenerIn) {
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("gold", 1);
+  store->Commit();
+  ASSERT_TRUE(fs::remove(dir_ / SqlitePreferenceStore::kLockName));
+  EXPECT_THROW(SqlitePreferenceStore::Open(dir_), StoreError);
+  EXPECT_EQ(InChild([&] {
+              try {
+                SqlitePreferenceStore::Open(dir_);
+              } catch (const StoreError& e) {
+                return std::string(e.what()).find("already in use") != std::string::npos ? 0 : 2;
+              }
+              return 1;
+            }),
+            0);
+  store->SetInt("gold", 2);
+  store->Commit();
+  store = nullptr;
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 2);
+}
+
+// A database path the store did not make is refused and left exactly as it was: a link to a
+// missing file (its target is not created either) or something that is not a regular file.
+TEST_F(SqliteStoreTest, ADanglingLinkOrANonRegularFileIsRefusedUntouched) {
+  const fs::path target = dir_ / "moved-away" / "prefs.db";
+  fs::create_symlink(target, DbPath());
+  try {
+    SqlitePreferenceStore::Open(dir_);
+    FAIL() << "a dangling link was accepted";
+  } catch (const StoreError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("is a link to " + target.string() + ", which does not exist"));
+  }
+  EXPECT_TRUE(fs::is_symlink(DbPath()));
+  EXPECT_EQ(fs::read_symlink(DbPath()), target);
+  EXPECT_FALSE(fs::exists(target.parent_path()));
+
+  fs::remove(DbPath());
+  fs::create_directory(DbPath());
+  EXPECT_THROW(SqlitePreferenceStore::Open(dir_), StoreError);
+  EXPECT_TRUE(fs::is_directory(DbPath()));
+
+  // A link to a store that is there is used as the store.
+  fs::remove(DbPath());
+  fs::create_directories(target.parent_path());
+  { SqlitePreferenceStore::Open(target.parent_path())->SetInt("gold", 7); }
+  fs::create_symlink(target, DbPath());
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 7);
 }
 
 // --- process death --------------------------------------------------------------------------

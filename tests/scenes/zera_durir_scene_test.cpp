@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -20,15 +21,19 @@ TEST_F(ZeraDurirSceneTest, EveryFieldIsAnElementOfItsNameAndKind) {
   Scene scene("ZeraDurir");
   ChestOpener& o = BuildZeraDurirScene(scene, services);
   std::size_t fields = 0;
+  std::size_t clipFields = 0;
   std::set<std::string> names;
   ForEachSceneField(o, [&](std::string_view name, auto& slot) {
     ++fields;
+    if constexpr (std::is_same_v<std::remove_reference_t<decltype(slot)>, Bound<const SoundClip>>) ++clipFields;
     names.emplace(name);
     EXPECT_NE(slot.get(), nullptr) << name;
   });
-  EXPECT_EQ(fields, 922u + 20u);  // the two row arrays hold ten elements each
   EXPECT_EQ(names.size(), fields);  // no name twice
-  EXPECT_EQ(ChestOpener::SceneFieldCount(), 924u);
+  // Every field that is not a clip is one element of the scene's own list.
+  std::size_t elementFields = 0;
+  for (const auto& e : scene.Elements()) elementFields += names.count(e->Name());
+  EXPECT_EQ(elementFields + clipFields, fields);
   EXPECT_EQ(&scene.Get<UiText>("FrundelLv"), o.cards[CardName::Frundel].level.get());
   EXPECT_EQ(&scene.Get<UiText>("KarnveldLv"), o.cards[CardName::Karnveld].level.get());
   EXPECT_EQ(o.cards[CardName::Karnveld].tile.get(), nullptr);

@@ -79,12 +79,12 @@ struct IconGlyph {
   float hue;
 };
 
-// The characteristic and stat icons: a symbol on a tinted disc.
+// The characteristic and stat icons: a symbol on a tinted disc (symbols that DejaVu Sans draws).
 constexpr std::array<IconGlyph, 25> kIcons{{
-    {"hitspeed", "\u23F1", 200}, {"deploy", "\u231B", 40},   {"range", "\u27B6", 120},  {"target", "\u2316", 0},
+    {"hitspeed", "\u25F7", 200}, {"deploy", "\u21A7", 40},   {"range", "\u27B6", 120},  {"target", "\u2295", 0},
     {"count", "\u2237", 260},    {"speed", "\u00BB", 170},   {"transport", "\u2708", 210}, {"dashrange", "\u21E2", 90},
     {"spawn", "\u271A", 140},    {"frozen", "\u2744", 190},  {"boost", "\u21EA", 30},  {"radius", "\u25CE", 280},
-    {"hp", "\u2665", 350},       {"chp", "\u26E8", 220},     {"dmg", "\u2694", 10},    {"dmgdps", "\u2621", 20},
+    {"hp", "\u2665", 350},       {"chp", "\u25C8", 220},     {"dmg", "\u2694", 10},    {"dmgdps", "\u2621", 20},
     {"areadmg", "\u2739", 25},   {"dd", "\u2620", 300},      {"crown", "\u265B", 50},  {"level", "\u2605", 55},
     {"mcom", "C", 210},          {"mrare", "R", 30},         {"mepic", "E", 285},      {"mleg", "L", 175},
     {"hps", "\u2695", 130},

@@ -134,7 +134,7 @@ WindowShell::~WindowShell() {
 void WindowShell::Attach(SceneHost& host, const SimulatedAdService& ads) {
   host_ = &host;
   ads_ = &ads;
-  logSeen_ = ads.Log().size();
+  shownSeen_ = ads.AdvertsShown();
   adOverlay_ = false;
   gesture_.Cancel();
   forceDraw_ = true;
@@ -176,11 +176,15 @@ AdView WindowShell::Ads() const {
 
 void WindowShell::WatchAds() {
   if (ads_ == nullptr) return;
-  const auto& log = ads_->Log();
-  for (; logSeen_ < log.size(); ++logSeen_) {
-    const std::string& line = log[logSeen_];
-    if (line == "ShowInterstitial shown" || line == "ShowRewarded shown") adOverlay_ = true;
+  if (ads_->AdvertsShown() != shownSeen_) {
+    shownSeen_ = ads_->AdvertsShown();
+    adOverlay_ = true;
   }
+}
+
+void WindowShell::ShowNotice(const std::string& text) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "chestsim", text.c_str(), window_);
+  forceDraw_ = true;
 }
 
 Scene* WindowShell::CurrentScene() const { return host_ != nullptr ? host_->Current() : nullptr; }

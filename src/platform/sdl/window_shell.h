@@ -36,7 +36,7 @@ class WindowShell {
   WindowShell(const WindowShell&) = delete;
   WindowShell& operator=(const WindowShell&) = delete;
 
-  // Draws and feeds this host from now on; the ad service's log raises the advert overlay.
+  // Draws and feeds this host from now on; an advert the ad service shows raises the overlay.
   void Attach(SceneHost& host, const SimulatedAdService& ads);
   // Waits up to `timeoutMs` for an event (not at all for 0), then handles every queued event.
   void Pump(int timeoutMs);
@@ -66,6 +66,9 @@ class WindowShell {
     lastTap_.reset();
     return t;
   }
+  // Shows a warning in a dialog over the window and waits until the user closes it.
+  void ShowNotice(const std::string& text);
+
   [[nodiscard]] bool AdOverlayUp() const noexcept { return adOverlay_; }
   void CloseAdOverlay() noexcept { adOverlay_ = false; }
 
@@ -73,7 +76,7 @@ class WindowShell {
   WindowShell() = default;
   static std::unique_ptr<WindowShell> OpenWindow(std::string& why);
   void Handle(const SDL_Event& event);
-  // Follows the ad service's log: a shown interstitial or video raises the overlay.
+  // Follows the ad service: a newly shown interstitial or video raises the overlay.
   void WatchAds();
   [[nodiscard]] SDL_FPoint CanvasPoint(int windowX, int windowY) const;
   void UpdateOutputSize();
@@ -86,7 +89,7 @@ class WindowShell {
   std::unique_ptr<SceneRenderer> painter_;
   SceneHost* host_ = nullptr;
   const SimulatedAdService* ads_ = nullptr;
-  std::size_t logSeen_ = 0;
+  std::uint64_t shownSeen_ = 0;  // the ad service's shown count already answered by the overlay
   PointerGesture gesture_;
   const Scene* gestureScene_ = nullptr;
   std::optional<TapRecord> lastTap_;

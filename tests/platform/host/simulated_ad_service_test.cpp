@@ -94,6 +94,21 @@ TEST_F(SimulatedAdServiceTest, EveryCallIsLoggedAndTakeLogReturnsOnlyNewLines) {
   EXPECT_EQ(ads_.TakeLog(), (Lines{"event OnAdOpening", "event OnUserEarnedReward", "event OnAdClosed"}));
 }
 
+// A log nobody takes keeps only its newest lines; the shown count goes on regardless.
+TEST_F(SimulatedAdServiceTest, AnUntakenLogKeepsOnlyItsNewestLines) {
+  ads_.SetInterstitialMode(SimulatedAdService::Mode::Ready);
+  ads_.ShowInterstitial();
+  for (std::size_t i = 0; i < SimulatedAdService::kLogCapacity; ++i) (void)ads_.RewardedReady();
+  ads_.SetInterstitialMode(SimulatedAdService::Mode::Ready);
+  ads_.ShowInterstitial();
+  EXPECT_EQ(ads_.AdvertsShown(), 2u);
+  const Lines log = ads_.TakeLog();
+  ASSERT_EQ(log.size(), SimulatedAdService::kLogCapacity);
+  EXPECT_EQ(log.front(), "RewardedReady false");  // the first show went out of the log
+  EXPECT_EQ(log.back(), "ShowInterstitial shown");
+  EXPECT_TRUE(ads_.TakeLog().empty());
+}
+
 TEST_F(SimulatedAdServiceTest, AThrowingListenerLosesOnlyThatEvent) {
   Lines got;
   ads_.SetListener([&](std::string_view e, std::string_view) {

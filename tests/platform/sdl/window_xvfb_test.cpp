@@ -1,5 +1,5 @@
 // The real window under an X display (Xvfb in CI): a real X pointer click on a chest button
-// opens the loot reveal. Skips when there is no display, no xdotool or no main scene yet.
+// opens the loot reveal. Skips only when there is no display or no xdotool.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -152,20 +152,14 @@ TEST(WindowTest, RealClickOnChestButtonOpensTheLootReveal) {
   Json answer = app.Ask("wait 5");
   ASSERT_EQ(answer.value("ok", false), true) << answer.dump() << app.Errors();
   answer = app.Ask("scene");
-  if (answer.value("scene", Json()).is_null() || answer["scene"] != "ZeraDurir") GTEST_SKIP() << "no main scene yet";
+  ASSERT_EQ(answer.value("scene", Json()), "ZeraDurir") << answer.dump();
 
-  // A shown chest-kind button of the main screen.
-  std::string chest;
-  const Json dump = app.Ask("dump");
-  for (const auto& e : dump["elements"]) {
-    const std::string name = e["name"];
-    if (!e["button"].get<bool>() || !e["visible"].get<bool>()) continue;
-    for (const char* kind : {"Thrummen", "Brennit", "Dorvin", "Sabrant", "Hobrenn", "Wistrad"}) {
-      if (name.find(kind) != std::string::npos && name.find("Tracker") == std::string::npos) chest = name;
-    }
-    if (!chest.empty()) break;
-  }
-  if (chest.empty()) GTEST_SKIP() << "the main scene has no chest button";
+  // The main screen's Thrummen chest button, shown.
+  const std::string chest = "ThrummenChestClicked";
+  answer = app.Ask("get " + chest);
+  ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
+  ASSERT_TRUE(answer["elements"][0]["button"].get<bool>()) << answer.dump();
+  ASSERT_TRUE(answer["elements"][0]["visible"].get<bool>()) << answer.dump();
   answer = app.Ask("get StatsCanvas");
   ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
   EXPECT_FALSE(answer["elements"][0]["visible"].get<bool>());
@@ -325,6 +319,74 @@ TEST(WindowTest, TrackerTilesAreClickedThroughTheScrollingGrid) {
     EXPECT_EQ(got["elements"][0]["text"], n);
     EXPECT_EQ(got["elements"][1]["picture"], "Sprites/icons/hand2");
   }
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// The collection in the window: a tile far down the list is clicked through the scrolling list,
+// a deck slot opens the card it holds, and the detail page covers the list completely: the same
+// page drawn over the list scrolled to its top and to its end looks the same to the pixel.
+TEST(WindowTest, CollectionTilesAndSlotsOpenAnOpaqueDetailPage) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("collection").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("pref cards string Vaskolm!1!1!0;").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  for (const char* step : {"tap CardsButton", "tap Vaskolm", "tap UseDeckBtn", "tap BattleDeckSlot1"}) {
+    ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  }
+  const fs::path top = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-detail-list-top.png";
+  ASSERT_TRUE(app.Ask("screenshot " + top.string()).value("ok", false));
+  for (const char* step : {"tap CancelBtn", "tap Amvelk"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  EXPECT_EQ(app.Ask("get StatName")["elements"][0]["text"], "Level 1 Amvelk");
+  for (const char* step : {"tap CancelBtn", "tap BattleDeckSlot1"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  EXPECT_EQ(app.Ask("get StatName")["elements"][0]["text"], "Level 1 Vaskolm");
+  const fs::path end = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-detail-list-end.png";
+  ASSERT_TRUE(app.Ask("screenshot " + end.string()).value("ok", false));
+  EXPECT_EQ(Difference(top, end), 0.0) << "the list shows through the detail page";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// The deck row in the window: a put from the detail page draws the card and its level under
+// slot 1 at once, and taking it out again draws the empty slot exactly as before.
+TEST(WindowTest, DeckRowShowsAPutAndARemovalAtOnce) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("deck").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("pref cards string Vaskolm!1!3!0;").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  const auto shoot = [&](const char* name) {
+    const fs::path file = fs::path(CHESTSIM_BUILD_DIR) / name;
+    EXPECT_TRUE(app.Ask("screenshot " + file.string()).value("ok", false)) << name;
+    return file;
+  };
+  ASSERT_EQ(app.Ask("tap CardsButton"), (Json{{"ok", true}}));
+  const fs::path empty = shoot("screenshot-deck-empty.png");
+  for (const char* step : {"tap Vaskolm", "tap UseDeckBtn"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  const fs::path put = shoot("screenshot-deck-put.png");
+  for (const char* step : {"tap BattleDeckSlot1", "tap RemoveDeckBtn"}) {
+    ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  }
+  const fs::path removed = shoot("screenshot-deck-removed.png");
+
+  SDL_Surface* shot = IMG_Load(put.string().c_str());
+  ASSERT_NE(shot, nullptr);
+  const double scale = shot->w / 540.0;
+  SDL_FreeSurface(shot);
+  // Slot 1 spans canvas x 6..68; its picture y 186..262 and its level label y 264..284.
+  const auto band = [&](const fs::path& png, int y0, int y1) {
+    std::vector<std::uint32_t> pixels;
+    for (int x = 8; x < 68; x += 2) {
+      const auto column =
+          Column(png, static_cast<int>(x * scale), static_cast<int>(y0 * scale), static_cast<int>(y1 * scale));
+      pixels.insert(pixels.end(), column.begin(), column.end());
+    }
+    return pixels;
+  };
+  EXPECT_NE(band(put, 190, 258), band(empty, 190, 258)) << "the card is not drawn";
+  EXPECT_NE(band(put, 264, 284), band(empty, 264, 284)) << "the level label is not drawn";
+  EXPECT_EQ(band(removed, 186, 284), band(empty, 186, 284)) << "the slot is not empty again";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
