@@ -66,7 +66,8 @@ class WindowShell {
     lastTap_.reset();
     return t;
   }
-  // Shows a warning in a dialog over the window and waits until the user closes it.
+  // Shows a message over the scene until the user clicks or presses Escape; a second one
+  // follows the first.
   void ShowNotice(const std::string& text);
 
   [[nodiscard]] bool AdOverlayUp() const noexcept { return adOverlay_; }
@@ -94,6 +95,7 @@ class WindowShell {
   const Scene* gestureScene_ = nullptr;
   std::optional<TapRecord> lastTap_;
   bool adOverlay_ = false;
+  std::string notice_;  // the message shown over everything, empty when none
   bool quit_ = false;
   bool forceDraw_ = true;
   std::uint64_t drawn_ = 0;
