@@ -348,5 +348,48 @@ TEST(WindowTest, CollectionTilesAndSlotsOpenAnOpaqueDetailPage) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// The deck row in the window: a put from the detail page draws the card and its level under
+// slot 1 at once, and taking it out again draws the empty slot exactly as before.
+TEST(WindowTest, DeckRowShowsAPutAndARemovalAtOnce) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("deck").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("pref cards string Vaskolm!1!3!0;").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  const auto shoot = [&](const char* name) {
+    const fs::path file = fs::path(CHESTSIM_BUILD_DIR) / name;
+    EXPECT_TRUE(app.Ask("screenshot " + file.string()).value("ok", false)) << name;
+    return file;
+  };
+  ASSERT_EQ(app.Ask("tap CardsButton"), (Json{{"ok", true}}));
+  const fs::path empty = shoot("screenshot-deck-empty.png");
+  for (const char* step : {"tap Vaskolm", "tap UseDeckBtn"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  const fs::path put = shoot("screenshot-deck-put.png");
+  for (const char* step : {"tap BattleDeckSlot1", "tap RemoveDeckBtn"}) {
+    ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  }
+  const fs::path removed = shoot("screenshot-deck-removed.png");
+
+  SDL_Surface* shot = IMG_Load(put.string().c_str());
+  ASSERT_NE(shot, nullptr);
+  const double scale = shot->w / 540.0;
+  SDL_FreeSurface(shot);
+  // Slot 1 spans canvas x 6..68; its picture y 186..262 and its level label y 264..284.
+  const auto band = [&](const fs::path& png, int y0, int y1) {
+    std::vector<std::uint32_t> pixels;
+    for (int x = 8; x < 68; x += 2) {
+      const auto column =
+          Column(png, static_cast<int>(x * scale), static_cast<int>(y0 * scale), static_cast<int>(y1 * scale));
+      pixels.insert(pixels.end(), column.begin(), column.end());
+    }
+    return pixels;
+  };
+  EXPECT_NE(band(put, 190, 258), band(empty, 190, 258)) << "the card is not drawn";
+  EXPECT_NE(band(put, 264, 284), band(empty, 264, 284)) << "the level label is not drawn";
+  EXPECT_EQ(band(removed, 186, 284), band(empty, 186, 284)) << "the slot is not empty again";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
 }  // namespace
 }  // namespace chestsim
