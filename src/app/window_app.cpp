@@ -103,7 +103,7 @@ class WindowDriver final : public Driver {
                   if (c.args[0] == "@close") {
                     // The close button of a shown advert.
                     if (!shell_.AdOverlayUp()) throw std::runtime_error("no advert is shown");
-                    r = kInterstitialCloseRect;
+                    r = kAdCloseRect;
                   } else {
                     Scene* scene = Runtime().Host().Current();
                     const UiElement* element = scene != nullptr ? scene->Find(c.args[0]) : nullptr;

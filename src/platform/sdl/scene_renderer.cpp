@@ -1,5 +1,7 @@
 #include "platform/sdl/scene_renderer.h"
 
+#include <fmt/format.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -280,29 +282,40 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view
 
 void SceneRenderer::DrawAds(const AdView& ads) {
   if (ads.banner) {
-    const SDL_FRect f = ToPixels(kBannerRect);
+    const SDL_FRect f = ToPixels(*ads.banner);
     SDL_SetRenderDrawColor(renderer_, 245, 245, 235, 240);
     SDL_RenderFillRectF(renderer_, &f);
     SDL_SetRenderDrawColor(renderer_, 200, 160, 40, 255);
     SDL_RenderDrawRectF(renderer_, &f);
-    DrawPlainText("Ad  \u2022  simulated banner", kBannerRect, 18, true, Color{60, 60, 70, 255});
+    DrawPlainText("Ad  \u2022  simulated banner", *ads.banner, 18, true, Color{60, 60, 70, 255});
   }
-  if (ads.interstitial) {
-    const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 215);
-    SDL_RenderFillRectF(renderer_, &all);
-    const Rect card{50, 250, 440, 420};
-    const SDL_FRect f = ToPixels(card);
-    SDL_SetRenderDrawColor(renderer_, 250, 244, 225, 255);
-    SDL_RenderFillRectF(renderer_, &f);
+  if (ads.overlay == AdView::Overlay::None) return;
+  const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 215);
+  SDL_RenderFillRectF(renderer_, &all);
+  const Rect card{50, 250, 440, 420};
+  const SDL_FRect f = ToPixels(card);
+  SDL_SetRenderDrawColor(renderer_, 250, 244, 225, 255);
+  SDL_RenderFillRectF(renderer_, &f);
+  if (ads.overlay == AdView::Overlay::Interstitial) {
     DrawPlainText("Advertisement", Rect{50, 290, 440, 60}, 36, true, Color{40, 40, 60, 255});
     DrawPlainText("A simulated full-screen advert.\nClose it to go on.", Rect{70, 380, 400, 140}, 24, false,
                   Color{70, 70, 90, 255});
-    const SDL_FRect close = ToPixels(kInterstitialCloseRect);
-    SDL_SetRenderDrawColor(renderer_, 230, 70, 60, 255);
-    SDL_RenderFillRectF(renderer_, &close);
-    DrawPlainText("\u2715", kInterstitialCloseRect, 44, true, Color{255, 255, 255, 255});
+  } else {
+    DrawPlainText("Rewarded video", Rect{50, 290, 440, 60}, 36, true, Color{40, 40, 60, 255});
+    if (ads.rewardSecondsLeft > 0) {
+      DrawPlainText(fmt::format("Reward in {} s", ads.rewardSecondsLeft), Rect{70, 380, 400, 70}, 40, true,
+                    Color{30, 110, 50, 255});
+      DrawPlainText("Closing the video now earns nothing.", Rect{70, 470, 400, 80}, 22, false, Color{70, 70, 90, 255});
+    } else {
+      DrawPlainText("Reward earned!", Rect{70, 380, 400, 70}, 40, true, Color{30, 110, 50, 255});
+      DrawPlainText("Close the video to go on.", Rect{70, 470, 400, 80}, 22, false, Color{70, 70, 90, 255});
+    }
   }
+  const SDL_FRect close = ToPixels(kAdCloseRect);
+  SDL_SetRenderDrawColor(renderer_, 230, 70, 60, 255);
+  SDL_RenderFillRectF(renderer_, &close);
+  DrawPlainText("\u2715", kAdCloseRect, 44, true, Color{255, 255, 255, 255});
 }
 
 void SceneRenderer::TrimTextCache() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -22,14 +23,14 @@ namespace chestsim {
 
 // What the advert service currently shows on top of the scene.
 struct AdView {
-  bool banner = false;
-  bool interstitial = false;
+  enum class Overlay { None, Interstitial, Rewarded };
+  std::optional<Rect> banner;  // where the banner is, while one is shown (canvas units)
+  Overlay overlay = Overlay::None;
+  int rewardSecondsLeft = 0;   // the rewarded video's countdown; 0 once the reward is earned
 };
 
-// The banner strip (bottom centre, 100 units above the bottom edge) and the interstitial's
-// close button, in canvas units.
-inline constexpr Rect kBannerRect{0, 810, 540, 50};
-inline constexpr Rect kInterstitialCloseRect{440, 40, 80, 80};
+// The close button of a shown advert, in canvas units.
+inline constexpr Rect kAdCloseRect{440, 40, 80, 80};
 
 class SceneRenderer {
  public:

@@ -35,7 +35,9 @@ std::uint64_t FloatBits(float f) noexcept {
 std::uint64_t Fingerprint(const Scene* scene, const AdView& ads) {
   std::uint64_t h = 1469598103934665603ull;
   h = Mix(h, reinterpret_cast<std::uintptr_t>(scene));
-  h = Mix(h, (ads.banner ? 1u : 0u) | (ads.interstitial ? 2u : 0u));
+  h = Mix(h, (ads.banner ? 1u : 0u) | (static_cast<unsigned>(ads.overlay) << 1));
+  h = Mix(h, static_cast<std::uint64_t>(ads.rewardSecondsLeft));
+  if (ads.banner) h = Mix(h, FloatBits(ads.banner->y));
   if (scene == nullptr) return h;
   for (const auto& e : scene->Elements()) {
     h = Mix(h, e->IsActive() ? 1 : 0);
@@ -131,11 +133,12 @@ WindowShell::~WindowShell() {
   SDL_Quit();
 }
 
-void WindowShell::Attach(SceneHost& host, const SimulatedAdService& ads) {
+void WindowShell::Attach(SceneHost& host, SimulatedAdService& ads) {
   host_ = &host;
   ads_ = &ads;
+  ads.SetRewardedHeld(true);
   shownSeen_ = ads.AdvertsShown();
-  adOverlay_ = false;
+  overlay_ = AdView::Overlay::None;
   gesture_.Cancel();
   forceDraw_ = true;
 }
@@ -169,8 +172,12 @@ WindowPoint WindowShell::ToWindow(float x, float y) const {
 
 AdView WindowShell::Ads() const {
   AdView view;
-  if (ads_ != nullptr) view.banner = ads_->BannerShown();
-  view.interstitial = adOverlay_;
+  if (ads_ != nullptr && ads_->Banner()) view.banner = SimulatedAdService::BannerRect(*ads_->Banner());
+  view.overlay = overlay_;
+  if (overlay_ == AdView::Overlay::Rewarded && ads_ != nullptr && ads_->RewardedPlaying() && host_ != nullptr) {
+    const double left = kRewardedVideoSeconds - (host_->Time() - videoBegan_);
+    view.rewardSecondsLeft = std::max(1, static_cast<int>(std::ceil(left)));
+  }
   return view;
 }
 
@@ -178,8 +185,25 @@ void WindowShell::WatchAds() {
   if (ads_ == nullptr) return;
   if (ads_->AdvertsShown() != shownSeen_) {
     shownSeen_ = ads_->AdvertsShown();
-    adOverlay_ = true;
+    // A shown rewarded video plays until it is ended here; a shown interstitial is over at once.
+    if (ads_->RewardedPlaying()) {
+      overlay_ = AdView::Overlay::Rewarded;
+      videoBegan_ = host_ != nullptr ? host_->Time() : 0;
+    } else {
+      overlay_ = AdView::Overlay::Interstitial;
+    }
   }
+  // The video has played to its end: the reward is earned; the overlay stays until closed.
+  if (overlay_ == AdView::Overlay::Rewarded && ads_->RewardedPlaying() && host_ != nullptr &&
+      host_->Time() - videoBegan_ >= kRewardedVideoSeconds) {
+    ads_->EndRewarded(true);
+  }
+}
+
+void WindowShell::CloseAdOverlay() {
+  if (overlay_ == AdView::Overlay::Rewarded && ads_ != nullptr) ads_->EndRewarded(false);
+  overlay_ = AdView::Overlay::None;
+  forceDraw_ = true;
 }
 
 void WindowShell::ShowNotice(const std::string& text) {
@@ -213,8 +237,8 @@ void WindowShell::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym != SDLK_ESCAPE) break;
-      if (adOverlay_) {
-        adOverlay_ = false;
+      if (AdOverlayUp()) {
+        CloseAdOverlay();
       } else if (scene != nullptr) {
         // Escape closes the topmost pop-up as its close button would.
         const UiPanel* popup = TopModal(DrawOrder(*scene));
@@ -230,12 +254,12 @@ void WindowShell::Handle(const SDL_Event& event) {
       if (event.button.button != SDL_BUTTON_LEFT) break;
       lastInput_ = static_cast<double>(SDL_GetTicks64()) / 1000.0;
       const SDL_FPoint p = CanvasPoint(event.button.x, event.button.y);
-      if (adOverlay_) {
+      if (AdOverlayUp()) {
         // Only the overlay's close button answers while an advert is up.
-        if (Contains(kInterstitialCloseRect, p.x, p.y)) adOverlay_ = false;
+        if (Contains(kAdCloseRect, p.x, p.y)) CloseAdOverlay();
         break;
       }
-      if (Ads().banner && Contains(kBannerRect, p.x, p.y)) break;
+      if (const AdView ads = Ads(); ads.banner && Contains(*ads.banner, p.x, p.y)) break;
       if (scene != nullptr) gesture_.Press(*scene, p.x, p.y);
       break;
     }
@@ -260,7 +284,7 @@ void WindowShell::Handle(const SDL_Event& event) {
       break;
     }
     case SDL_MOUSEWHEEL: {
-      if (scene == nullptr || adOverlay_) break;
+      if (scene == nullptr || AdOverlayUp()) break;
       lastInput_ = static_cast<double>(SDL_GetTicks64()) / 1000.0;
       int mx = 0, my = 0;
       SDL_GetMouseState(&mx, &my);
