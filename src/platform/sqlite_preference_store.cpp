@@ -426,12 +426,35 @@ struct SqlitePreferenceStore::Impl {
     return fallback;
   }
 
-  void Set(std::string_view key, PreferenceValue value) {
+  // Whether `stored` already holds `value` with its type; floats compare bit for bit, so -0
+  // replaces 0 and a NaN replaces another NaN pattern.
+  static bool Holds(const PreferenceValue& stored, std::int32_t value) {
+    const auto* v = std::get_if<std::int32_t>(&stored);
+    return v != nullptr && *v == value;
+  }
+  static bool Holds(const PreferenceValue& stored, float value) {
+    const auto* v = std::get_if<float>(&stored);
+    return v != nullptr && std::bit_cast<std::uint32_t>(*v) == std::bit_cast<std::uint32_t>(value);
+  }
+  static bool Holds(const PreferenceValue& stored, std::string_view value) {
+    const auto* v = std::get_if<std::string>(&stored);
+    return v != nullptr && *v == value;
+  }
+  static PreferenceValue Value(std::int32_t value) { return value; }
+  static PreferenceValue Value(float value) { return value; }
+  static PreferenceValue Value(std::string_view value) { return std::string(value); }
+
+  // A write that changes nothing is dropped, so that a commit writes only the keys whose
+  // values changed.
+  template <class T>
+  void Set(std::string_view key, T value) {
     auto it = values.find(key);
     if (it == values.end()) {
-      values.emplace(std::string(key), std::move(value));
+      values.emplace(std::string(key), Value(value));
+    } else if (Holds(it->second, value)) {
+      return;
     } else {
-      it->second = std::move(value);
+      it->second = Value(value);
     }
     if (changed.find(key) == changed.end()) changed.emplace(key);
   }
@@ -635,9 +658,7 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) { impl_->Set(key, value); }
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { impl_->Set(key, value); }
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-  impl_->Set(key, std::string(value));
-}
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) { impl_->Set(key, value); }
 
 void SqlitePreferenceStore::DeleteAll() {
   impl_->values.clear();

@@ -1,6 +1,7 @@
 // SqlitePreferenceStore: the app's durable PreferenceStore, one SQLite database in a data directory.
 //
-// Every read and write works on an in-memory view; Commit writes what changed since the last
+// Every read and write works on an in-memory view; a write of the value a key already holds
+// (floats bit for bit) changes nothing. Commit writes the keys that changed since the last
 // commit to the file in one transaction (WAL mode, synchronous=FULL), so a process killed at any
 // instant leaves each commit wholly present or wholly absent. The store holds an exclusive lock on
 // its directory itself for its lifetime: a second opener, in this process or another, is refused,

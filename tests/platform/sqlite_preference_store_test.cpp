@@ -171,6 +171,75 @@ TEST_F(SqliteStoreTest, WritesAreSeenAtOnceAndCommitClearsDirty) {
                                                       Pair("gold", PreferenceValue(std::int32_t{6}))));
 }
 
+// A write of the value a key holds changes nothing; floats count as equal only bit for bit.
+TEST_F(SqliteStoreTest, RewritingTheSameValueLeavesTheStoreClean) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float otherNan = std::bit_cast<float>(std::bit_cast<std::uint32_t>(nan) | 1u);
+  struct Case {
+    const char* what;
+    PreferenceValue before;
+    PreferenceValue after;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"same int", std::int32_t{5}, std::int32_t{5}, false},
+      {"other int", std::int32_t{5}, std::int32_t{6}, true},
+      {"same string", std::string("a!1"), std::string("a!1"), false},
+      {"longer string", std::string("a!1"), std::string("a!1;"), true},
+      {"same float", 2.5f, 2.5f, false},
+      {"zero to minus zero", 0.0f, -0.0f, true},
+      {"same NaN", nan, nan, false},
+      {"other NaN", nan, otherNan, true},
+      {"int to float of the same number", std::int32_t{1}, 1.0f, true},
+      {"empty string to int 0", std::string(), std::int32_t{0}, true},
+  };
+  auto store = SqlitePreferenceStore::Open(dir_);
+  auto set = [&](const PreferenceValue& v) {
+    if (const auto* i = std::get_if<std::int32_t>(&v)) store->SetInt("k", *i);
+    if (const auto* f = std::get_if<float>(&v)) store->SetFloat("k", *f);
+    if (const auto* s = std::get_if<std::string>(&v)) store->SetString("k", *s);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set(c.before);
+    store->Commit();
+    set(c.after);
+    EXPECT_EQ(store->Dirty(), c.changes);
+    store->Commit();
+    store = nullptr;
+    store = SqlitePreferenceStore::Open(dir_);
+    const PreferenceValue& expected = c.changes ? c.after : c.before;
+    const auto entries = store->Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries[0].second.index(), expected.index());
+    if (const auto* f = std::get_if<float>(&expected)) {
+      EXPECT_EQ(Bits(std::get<float>(entries[0].second)), Bits(*f));
+    } else {
+      EXPECT_EQ(entries[0].second, expected);
+    }
+  }
+}
+
+// A commit writes the changed keys only: a row changed behind the store's back stays as it is
+// when the store's own value for that key was merely written again.
+TEST_F(SqliteStoreTest, CommitWritesOnlyTheKeysThatChanged) {
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("kept", 1);
+  store->SetInt("moved", 1);
+  store->Commit();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 99 WHERE key = 'kept'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  store->SetInt("kept", 1);
+  store->SetInt("moved", 2);
+  store->Commit();
+  store = nullptr;
+  store = SqlitePreferenceStore::Open(dir_);
+  EXPECT_EQ(store->GetInt("kept"), 99);
+  EXPECT_EQ(store->GetInt("moved"), 2);
+}
+
 TEST_F(SqliteStoreTest, DestructorCommitsWhatIsPending) {
   SqlitePreferenceStore::Open(dir_)->SetInt("gold", 77);
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 77);
