@@ -48,6 +48,7 @@ TEST(DamagedStoreTest, ADamagedCollectionIsKeptAsideAndNeverWrittenBack) {
   std::string cards;
   {
     Driver driver(options);
+    ASSERT_EQ(driver.Execute("wait 1"), R"({"ok":true,"frames":60})");  // past the splash scene
     for (int chest = 0; chest < 20; ++chest) {
       ASSERT_EQ(driver.Execute("tap PelloryChestClicked"), R"({"ok":true})");
       while (driver.Execute("tap LootBoxClicked") == R"({"ok":true})") {
@@ -75,6 +76,7 @@ TEST(DamagedStoreTest, ADamagedCollectionIsKeptAsideAndNeverWrittenBack) {
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(said.find("damaged values (cards)"), std::string::npos) << said;
     ASSERT_EQ(driver.Runtime().StoreNotices().size(), 1u);
+    ASSERT_EQ(driver.Execute("wait 1"), R"({"ok":true,"frames":60})");
     // Play goes on from what could be trusted, and writes to the fresh store only.
     ASSERT_EQ(driver.Execute("tap PelloryChestClicked"), R"({"ok":true})");
     while (driver.Execute("tap LootBoxClicked") == R"({"ok":true})") {
