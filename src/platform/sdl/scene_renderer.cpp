@@ -221,15 +221,15 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view
       if (clip.w <= 0 || clip.h <= 0) continue;
       SetClip(placed.clip);
       const UiElement& e = *placed.element;
+      if (e.modal) {
+        // A pop-up dims everything drawn before it.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
+        SDL_RenderFillRectF(renderer_, &canvas);
+        SetClip(placed.clip);
+      }
       switch (e.Kind()) {
         case ElementKind::Panel: {
-          if (static_cast<const UiPanel&>(e).modal) {
-            // A pop-up dims everything drawn before it.
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
-            SDL_RenderFillRectF(renderer_, &canvas);
-            SetClip(placed.clip);
-          }
           if (e.color.a > 0) {
             const SDL_FRect f = ToPixels(placed.rect);
             SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);

@@ -241,7 +241,7 @@ void WindowShell::Handle(const SDL_Event& event) {
         CloseAdOverlay();
       } else if (scene != nullptr) {
         // Escape closes the topmost pop-up as its close button would.
-        const UiPanel* popup = TopModal(DrawOrder(*scene));
+        const UiElement* popup = TopPopup(DrawOrder(*scene));
         if (popup != nullptr && !popup->closeButton.empty()) {
           const std::string name = popup->closeButton;  // the tap may replace the scene
           lastTap_ = TapRecord{name, host_->Tap(name)};
