@@ -86,7 +86,7 @@ TEST_F(PictureGeneratorTest, EveryPathFamilyYieldsDistinctPicturesOfItsSize) {
   families.push_back(tiles);
   families.push_back(locked);
   families.push_back(detail);
-  Family chests{{}, PictureFamily::Chest, 256, 256, 14};  // the humblest chests are small
+  Family chests{{}, PictureFamily::Chest, 256, 256, 20};  // the humblest chests are small
   for (const char* c : {"thrummenchest", "brennitchest", "dorvinchest", "sabrantchest", "narvoltchest", "ulmeridchest",
                         "hobrennchest", "wistradchest", "zofranchest", "cravathchest", "pellorychest", "ostravchest",
                         "ulmeridostravchest"}) {
