@@ -148,7 +148,7 @@ class Layout {
 
 // A pop-up: the window dims what lies under it, keeps taps from reaching it, and lets Escape
 // press `closeButton`.
-void MakeModal(UiPanel& popup, std::string closeButton) {
+void MakeModal(UiElement& popup, std::string closeButton) {
   popup.modal = true;
   popup.closeButton = std::move(closeButton);
 }
@@ -390,6 +390,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   // page starts hidden and lies on the sheet; the page's handlers show and hide them.
   constexpr int z = 30;
   UiImage& page = l.Image("StatPage", &screen, Rect{6, 110, kWidth - 12, kContentH - 114}, z, kPopupColor);
+  page.closeButton = "CancelBtnClick";  // Escape closes the page; being solid, it takes the taps over the list
   std::vector<UiElement*> fields{&page};
   auto field = [&fields](auto& element) -> decltype(element) {
     fields.push_back(&element);

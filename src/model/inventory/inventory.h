@@ -139,4 +139,21 @@ class Inventory {
   std::vector<CardRecord> recordsOf_;
 };
 
+// The two stored counters of battle-deck slot N, at index N - 1: its occupancy (DeckdN) and the
+// sum of the deck costs put into it (DeckElixirN).
+struct DeckSlotCounters {
+  float Inventory::*count;
+  float Inventory::*cost;
+};
+inline constexpr std::array<DeckSlotCounters, 8> kDeckSlotCounters{{
+    {&Inventory::Deckd1, &Inventory::DeckElixir1},
+    {&Inventory::Deckd2, &Inventory::DeckElixir2},
+    {&Inventory::Deckd3, &Inventory::DeckElixir3},
+    {&Inventory::Deckd4, &Inventory::DeckElixir4},
+    {&Inventory::Deckd5, &Inventory::DeckElixir5},
+    {&Inventory::Deckd6, &Inventory::DeckElixir6},
+    {&Inventory::Deckd7, &Inventory::DeckElixir7},
+    {&Inventory::Deckd8, &Inventory::DeckElixir8},
+}};
+
 }  // namespace chestsim

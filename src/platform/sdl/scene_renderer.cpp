@@ -205,7 +205,7 @@ void SceneRenderer::DrawPlainText(const std::string& s, const Rect& r, int sizeU
   DrawText(t, r);
 }
 
-void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
+void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view notice) {
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -221,15 +221,15 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
       if (clip.w <= 0 || clip.h <= 0) continue;
       SetClip(placed.clip);
       const UiElement& e = *placed.element;
+      if (e.modal) {
+        // A pop-up dims everything drawn before it.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
+        SDL_RenderFillRectF(renderer_, &canvas);
+        SetClip(placed.clip);
+      }
       switch (e.Kind()) {
         case ElementKind::Panel: {
-          if (static_cast<const UiPanel&>(e).modal) {
-            // A pop-up dims everything drawn before it.
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
-            SDL_RenderFillRectF(renderer_, &canvas);
-            SetClip(placed.clip);
-          }
           if (e.color.a > 0) {
             const SDL_FRect f = ToPixels(placed.rect);
             SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);
@@ -264,6 +264,19 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   DrawAds(ads);
+  if (!notice.empty()) {
+    const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 200);
+    SDL_RenderFillRectF(renderer_, &all);
+    const SDL_FRect card = ToPixels(Rect{30, 260, 480, 440});
+    SDL_SetRenderDrawColor(renderer_, 48, 40, 36, 255);
+    SDL_RenderFillRectF(renderer_, &card);
+    SDL_SetRenderDrawColor(renderer_, 232, 186, 60, 255);
+    SDL_RenderDrawRectF(renderer_, &card);
+    DrawPlainText("Your saved progress", Rect{50, 280, 440, 50}, 28, true, Color{255, 214, 90, 255});
+    DrawPlainText(std::string(notice), Rect{50, 340, 440, 290}, 18, false, Color{235, 235, 240, 255});
+    DrawPlainText("Click to go on", Rect{50, 640, 440, 40}, 18, true, Color{190, 198, 220, 255});
+  }
   TrimTextCache();
 }
 

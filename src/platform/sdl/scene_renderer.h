@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/scene.h"
@@ -45,7 +46,8 @@ class SceneRenderer {
   // The output pixels the canvas covers.
   [[nodiscard]] SDL_Rect CanvasPixels() const noexcept;
 
-  void Draw(const Scene* scene, const AdView& ads);
+  // The scene, then the adverts, then `notice` (when not empty) in a card over everything.
+  void Draw(const Scene* scene, const AdView& ads, std::string_view notice = {});
 
   // The texture for a picture: its art file when the library found one, else a generated
   // picture. Made once per picture (resource path and art file).

@@ -207,7 +207,7 @@ void WindowShell::CloseAdOverlay() {
 }
 
 void WindowShell::ShowNotice(const std::string& text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "chestsim", text.c_str(), window_);
+  notice_ = notice_.empty() ? text : notice_ + "\n\n" + text;
   forceDraw_ = true;
 }
 
@@ -221,6 +221,14 @@ void WindowShell::Handle(const SDL_Event& event) {
     gesture_.Cancel();
     gestureScene_ = scene;
   }
+  const bool dismiss = (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
+                       (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT);
+  if (!notice_.empty() && dismiss) {
+    // The message takes the click or key that closes it; the scene sees nothing of it.
+    notice_.clear();
+    forceDraw_ = true;
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
@@ -233,7 +241,7 @@ void WindowShell::Handle(const SDL_Event& event) {
         CloseAdOverlay();
       } else if (scene != nullptr) {
         // Escape closes the topmost pop-up as its close button would.
-        const UiPanel* popup = TopModal(DrawOrder(*scene));
+        const UiElement* popup = TopPopup(DrawOrder(*scene));
         if (popup != nullptr && !popup->closeButton.empty()) {
           const std::string name = popup->closeButton;  // the tap may replace the scene
           lastTap_ = TapRecord{name, host_->Tap(name)};
@@ -303,7 +311,7 @@ void WindowShell::Draw(bool force) {
   const AdView ads = Ads();
   const std::uint64_t print = Fingerprint(scene, ads);
   if (!force && !forceDraw_ && print == drawn_) return;
-  painter_->Draw(scene, ads);
+  painter_->Draw(scene, ads, notice_);
   SDL_RenderPresent(renderer_);
   drawn_ = print;
   forceDraw_ = false;
@@ -329,7 +337,7 @@ void WindowShell::ClickCanvas(float x, float y) {
 
 bool WindowShell::Screenshot(const std::string& file, std::string& error) {
   // Read back a fresh frame of just the canvas.
-  painter_->Draw(CurrentScene(), Ads());
+  painter_->Draw(CurrentScene(), Ads(), notice_);
   const SDL_Rect area = painter_->CanvasPixels();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot == nullptr) {

@@ -71,7 +71,8 @@ class WindowShell {
     lastTap_.reset();
     return t;
   }
-  // Shows a warning in a dialog over the window and waits until the user closes it.
+  // Shows a message over the scene until the user clicks or presses Escape; a second one
+  // follows the first.
   void ShowNotice(const std::string& text);
 
   [[nodiscard]] bool AdOverlayUp() const noexcept { return overlay_ != AdView::Overlay::None; }
@@ -101,6 +102,7 @@ class WindowShell {
   std::optional<TapRecord> lastTap_;
   AdView::Overlay overlay_ = AdView::Overlay::None;
   double videoBegan_ = 0;  // frame time when the shown rewarded video began
+  std::string notice_;  // the message shown over everything, empty when none
   bool quit_ = false;
   bool forceDraw_ = true;
   std::uint64_t drawn_ = 0;

@@ -213,6 +213,18 @@ TEST_F(SceneRendererTest, TheRewardedOverlayShowsItsCountdown) {
   EXPECT_NE(inked[1], inked[2]) << "and the end of the video shows otherwise";
 }
 
+// The store's notice lies over the scene and the adverts, in a card with its text.
+TEST_F(SceneRendererTest, ANoticeDrawsOverEverything) {
+  scene.AddImage("All", root, Rect{0, 0, 540, 960}, 1).color = kRed;
+  painter->Draw(&scene, AdView{}, "The store was damaged; it was kept aside.");
+  SDL_RenderPresent(renderer);
+  EXPECT_FALSE(IsRed(20, 20)) << "the scene is dimmed";
+  EXPECT_EQ(At(40, 500), 0x302824u) << "the card";
+  EXPECT_GT(Inked(Rect{50, 340, 440, 290}, 0xEBEBF0u) + Inked(Rect{50, 280, 440, 50}, 0xFFD65Au), 0) << "its text";
+  Draw();
+  EXPECT_TRUE(IsRed(20, 20)) << "without a notice the scene shows";
+}
+
 TEST_F(SceneRendererTest, ArtFileWinsOverTheGeneratedPicture) {
   const std::filesystem::path artRoot = std::filesystem::temp_directory_path() / "chestsim-art-test";
   std::filesystem::create_directories(artRoot / "Sprites");
