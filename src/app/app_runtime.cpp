@@ -11,10 +11,6 @@
 namespace chestsim {
 
 namespace {
-// Unit identifiers set on the advert manager for this build.
-constexpr const char* kBannerId = "chestsim-banner";
-constexpr const char* kInterstitialId = "chestsim-interstitial";
-
 SeedSource MakeSeeds(const std::optional<std::uint64_t>& seed) { return seed ? SeedSource(*seed) : SeedSource(); }
 }  // namespace
 
@@ -30,6 +26,7 @@ AppRuntime::AppRuntime(AppOptions options)
       urls_(options_.makeUrls ? options_.makeUrls() : std::make_unique<HeadlessUrlOpener>()),
       seeds_(MakeSeeds(options_.seed)),
       random_(seeds_.NextSeed()) {
+  if (const auto* sqlite = dynamic_cast<const SqlitePreferenceStore*>(store_.get())) storeNotices_ = sqlite->Notices();
   AdManager::ResetRun();
   Services services;
   services.store = store_.get();
@@ -47,16 +44,14 @@ AppRuntime::AppRuntime(AppOptions options)
   } else {
     RegisterAppScenes(*host_);
   }
-  // The advert manager exists from the start of the run and survives every scene load.
-  host_->AddPersistent(std::make_unique<AdManager>(*host_, kBannerId, kInterstitialId));
-  host_->LoadScene(options_.firstScene.empty() ? std::string(kMainScene) : options_.firstScene);
+  // The splash scene brings the advert manager and then loads the main scene.
+  host_->LoadScene(options_.firstScene.empty() ? std::string(kSplashScene) : options_.firstScene);
   host_->ApplyPending();
 }
 
 AppRuntime::~AppRuntime() {
-  // Scenes go first (they may still hold the ad listener), then what is left is committed.
+  // Scenes go first (their listeners end with them), then what is left is committed.
   host_.reset();
-  ads_.SetListener({});
   AdManager::ResetRun();
   try {
     if (store_->Dirty()) store_->Commit();

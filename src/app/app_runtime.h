@@ -2,8 +2,8 @@
 //
 // Owns the services (preference store, sprite library, sound player, URL opener, simulated ad
 // service, seed source and the range function's generator, settings) and the scene host;
-// registers the app's scenes, creates the advert manager and loads the first scene. Ending the
-// runtime commits the store.
+// registers the app's scenes and loads the first scene (the splash scene, which brings the
+// advert manager). Ending the runtime commits the store.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "model/preference_store.h"
 #include "model/random_generator.h"
@@ -34,7 +35,7 @@ struct AppOptions {
   std::function<std::unique_ptr<UrlOpener>()> makeUrls;
   // Scene registration; RegisterAppScenes when empty (tests use scenes of their own).
   std::function<void(SceneHost&)> registerScenes;
-  std::string firstScene;              // the main scene when empty
+  std::string firstScene;              // the splash scene when empty
   // The settings reviewUrl and rewardedId; the build-time defaults unless a caller overrides
   // them (the app: environment, then command line).
   Settings settings = DefaultSettings();
@@ -63,10 +64,14 @@ class AppRuntime {
   [[nodiscard]] UrlOpener& Urls() noexcept { return *urls_; }
   [[nodiscard]] SpriteLibrary& Sprites() noexcept { return sprites_; }
   [[nodiscard]] const AppOptions& Options() const noexcept { return options_; }
+  // What opening the store said about its file (moved aside, damaged values), one line each;
+  // the window shows these too.
+  [[nodiscard]] const std::vector<std::string>& StoreNotices() const noexcept { return storeNotices_; }
 
  private:
   AppOptions options_;
   std::unique_ptr<PreferenceStore> store_;
+  std::vector<std::string> storeNotices_;
   SpriteLibrary sprites_;
   std::unique_ptr<SoundPlayer> sound_;
   std::unique_ptr<UrlOpener> urls_;

@@ -103,7 +103,7 @@ class WindowDriver final : public Driver {
                   if (c.args[0] == "@close") {
                     // The close button of a shown advert.
                     if (!shell_.AdOverlayUp()) throw std::runtime_error("no advert is shown");
-                    r = kInterstitialCloseRect;
+                    r = kAdCloseRect;
                   } else {
                     Scene* scene = Runtime().Host().Current();
                     const UiElement* element = scene != nullptr ? scene->Find(c.args[0]) : nullptr;
@@ -191,6 +191,8 @@ int RunScript(WindowShell& shell, AppOptions options, const std::string& path) {
 int RunInteractive(WindowShell& shell, AppOptions options) {
   AppRuntime runtime(WithWindowServices(std::move(options)));
   shell.Attach(runtime.Host(), runtime.Ads());
+  // What the store had to do with a damaged file is said in the window too, before play starts.
+  for (const std::string& notice : runtime.StoreNotices()) shell.ShowNotice(notice);
   std::uint64_t last = WindowShell::Ticks();
   while (!shell.QuitRequested()) {
     const double now = static_cast<double>(WindowShell::Ticks()) / 1000.0;

@@ -138,6 +138,7 @@ void ChestOpener::ShowResourceItem(std::string_view picture, std::string_view na
   loot.LootUnitType->SetText("Resource Card");
   loot.LootPlayerPref1->SetText(std::string(stockLabel));
   loot.LootPlayerPref2->SetText(fmt::format("{}", stock));
+  loot.LootSpareCaption->SetActive(false);  // the stock label names the number
   loot.LootLeftText->SetText(fmt::format("{}", count));
 }
 
@@ -177,6 +178,7 @@ void ChestOpener::DisplayLoot() {
   loot.LootUnitType->SetText(fmt::format("{} Card", ToString(card.rarity)));
   loot.LootPlayerPref1->SetText(fmt::format("Level {}", card.upgrade));
   loot.LootPlayerPref2->SetText(fmt::format("{}", card.dups));
+  loot.LootSpareCaption->SetActive(true);
   loot.LootLeftText->SetText(fmt::format("{}", entry));
   count = static_cast<std::int32_t>(entry) - 1;
   ShowTopLeagueIfReached();

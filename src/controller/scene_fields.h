@@ -96,6 +96,7 @@ void ForEachSceneField(Opener& o, Visit&& visit) {
   visit("LootUnitType", o.loot.LootUnitType);
   visit("LootPlayerPref1", o.loot.LootPlayerPref1);
   visit("LootPlayerPref2", o.loot.LootPlayerPref2);
+  visit("LootSpareCaption", o.loot.LootSpareCaption);
   visit("LootChestClick", o.loot.LootChestClick);
   visit("LootLeftText", o.loot.LootLeftText);
   // Account goals

@@ -71,6 +71,7 @@ struct LootView {
   Bound<UiText> LootUnitType;
   Bound<UiText> LootPlayerPref1;
   Bound<UiText> LootPlayerPref2;
+  Bound<UiText> LootSpareCaption;  // names the spare-copy count under a card's LootPlayerPref2
   Bound<UiImage> LootChestClick;
   Bound<UiText> LootLeftText;
 };

@@ -25,6 +25,14 @@ std::string_view PositionName(BannerPosition position) {
 }
 }  // namespace
 
+Rect SimulatedAdService::BannerRect(const BannerRequest& request) noexcept {
+  constexpr float kCanvasWidth = 540;
+  constexpr float kCanvasHeight = 960;
+  const float margin = static_cast<float>(request.verticalMargin);
+  const float y = request.position == BannerPosition::TopCenter ? margin : kCanvasHeight - margin - kSmartBannerHeight;
+  return Rect{0, y, kCanvasWidth, kSmartBannerHeight};
+}
+
 void SimulatedAdService::Queue(std::string_view event, std::string_view message) {
   events_.emplace_back(std::string(event), std::string(message));
 }

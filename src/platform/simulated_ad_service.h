@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/ad_service.h"
+#include "platform/ui_element.h"
 
 namespace chestsim {
 
@@ -79,6 +80,11 @@ class SimulatedAdService final : public AdService {
   [[nodiscard]] bool BannerShown() const noexcept { return banner_.has_value(); }
   // The banner request in force (the last one), if any.
   [[nodiscard]] const std::optional<BannerRequest>& Banner() const noexcept { return banner_; }
+  // Where the simulated banner of a request sits on the 540 x 960 canvas, in canvas units: a
+  // smart banner spans the width and is kSmartBannerHeight high; the margin is measured from
+  // the edge it sits at.
+  static constexpr float kSmartBannerHeight = 50;
+  [[nodiscard]] static Rect BannerRect(const BannerRequest& request) noexcept;
   [[nodiscard]] const std::string& BannerId() const noexcept { return bannerId_; }
   [[nodiscard]] const std::string& InterstitialId() const noexcept { return interstitialId_; }
 

@@ -15,11 +15,13 @@
 #include <ctime>
 #include <limits>
 #include <map>
+#include <optional>
 #include <set>
 #include <system_error>
 #include <utility>
 
 #include <fmt/core.h>
+#include <fmt/format.h>
 
 namespace chestsim {
 namespace {
@@ -41,6 +43,49 @@ constexpr const char* kCreateTable =
     "(type = 2 AND typeof(value) = 'text'))) WITHOUT ROWID";
 
 enum ValueType : int { kInt = 0, kFloat = 1, kString = 2 };
+
+// Every value written by this store has a checksum beside it, so a value damaged where SQLite's
+// own checks do not look (the tail of a long value on an overflow page) is found at the next
+// open. The checks live in a table of their own: a release that knows only "prefs" reads the file
+// as before, and the triggers drop a key's check whenever anything else writes that key, so a
+// value written without a check is taken as it is, as it always was.
+constexpr const char* kCreateChecks[] = {
+    "CREATE TABLE IF NOT EXISTS prefs_check (key TEXT PRIMARY KEY NOT NULL, sum INTEGER NOT NULL) WITHOUT ROWID",
+    "CREATE TRIGGER IF NOT EXISTS prefs_check_insert AFTER INSERT ON prefs BEGIN "
+    "DELETE FROM prefs_check WHERE key = NEW.key; END",
+    "CREATE TRIGGER IF NOT EXISTS prefs_check_update AFTER UPDATE ON prefs BEGIN "
+    "DELETE FROM prefs_check WHERE key = OLD.key OR key = NEW.key; END",
+    "CREATE TRIGGER IF NOT EXISTS prefs_check_delete AFTER DELETE ON prefs BEGIN "
+    "DELETE FROM prefs_check WHERE key = OLD.key; END",
+};
+
+// The checksum of one stored row: 64-bit FNV-1a over the key, the type and the value's bytes as
+// stored (the integer, or the float's bit pattern, as 8 little-endian bytes; a string's bytes).
+std::int64_t RowSum(std::string_view key, int type, std::int64_t number, std::string_view text) {
+  std::uint64_t h = 0xcbf29ce484222325ull;
+  auto mix = [&h](unsigned char byte) {
+    h ^= byte;
+    h *= 0x100000001b3ull;
+  };
+  for (const char c : key) mix(static_cast<unsigned char>(c));
+  mix(0);
+  mix(static_cast<unsigned char>(type));
+  if (type == kString) {
+    for (const char c : text) mix(static_cast<unsigned char>(c));
+  } else {
+    const auto bits = static_cast<std::uint64_t>(number);
+    for (int i = 0; i < 8; ++i) mix(static_cast<unsigned char>(bits >> (8 * i)));
+  }
+  return static_cast<std::int64_t>(h);
+}
+
+std::int64_t ValueSum(std::string_view key, const PreferenceValue& value) {
+  if (const auto* i = std::get_if<std::int32_t>(&value)) return RowSum(key, kInt, *i, {});
+  if (const auto* f = std::get_if<float>(&value)) {
+    return RowSum(key, kFloat, static_cast<std::int64_t>(std::bit_cast<std::uint32_t>(*f)), {});
+  }
+  return RowSum(key, kString, 0, std::get<std::string>(value));
+}
 
 // The file cannot be read as a store of ours; it is moved aside, not overwritten.
 struct CorruptStore {
@@ -125,7 +170,18 @@ std::string StringColumn(sqlite3_stmt* stmt, int col) {
 
 // Checks that `db` is a whole store of ours and reads every row. Throws CorruptStore when it
 // is not, StoreError when it cannot be read for another reason (I/O, busy, memory).
-std::map<std::string, PreferenceValue, std::less<>> LoadAll(sqlite3* db) {
+// What an open read from the file: the values, and the keys whose value failed its checksum
+// (left out of `values`).
+struct Loaded {
+  std::map<std::string, PreferenceValue, std::less<>> values;
+  std::vector<std::string> damaged;
+};
+
+bool HasChecks(sqlite3* db) {
+  return !QueryText(db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'prefs_check'").empty();
+}
+
+Loaded LoadAll(sqlite3* db) {
   std::string check = QueryText(db, "PRAGMA quick_check(1)");
   if (check != "ok") {
     // The report of the first fault, on one line.
@@ -141,7 +197,17 @@ std::map<std::string, PreferenceValue, std::less<>> LoadAll(sqlite3* db) {
     throw CorruptStore{"unexpected schema"};
   }
 
-  std::map<std::string, PreferenceValue, std::less<>> values;
+  Loaded loaded;
+  auto& values = loaded.values;
+  std::map<std::string, std::int64_t, std::less<>> sums;
+  if (HasChecks(db)) {
+    StmtHandle checks = Prepare(db, "SELECT key, sum FROM prefs_check");
+    int rc = SQLITE_OK;
+    while ((rc = sqlite3_step(checks.get())) == SQLITE_ROW) {
+      sums.emplace(StringColumn(checks.get(), 0), sqlite3_column_int64(checks.get(), 1));
+    }
+    if (rc != SQLITE_DONE) Fail(db, rc, "cannot read the value checks");
+  }
   StmtHandle select = Prepare(db, "SELECT key, type, value FROM prefs");
   int rc = SQLITE_OK;
   while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
@@ -151,6 +217,13 @@ std::map<std::string, PreferenceValue, std::less<>> LoadAll(sqlite3* db) {
     const std::int64_t type = sqlite3_column_int64(row, 1);
     const int storage = sqlite3_column_type(row, 2);
     const std::int64_t number = sqlite3_column_int64(row, 2);
+    if (const auto sum = sums.find(key); sum != sums.end()) {
+      const std::string text = storage == SQLITE_TEXT ? StringColumn(row, 2) : std::string();
+      if (RowSum(key, static_cast<int>(type), number, text) != sum->second) {
+        loaded.damaged.push_back(std::move(key));
+        continue;
+      }
+    }
     if (type == kInt && storage == SQLITE_INTEGER && number >= std::numeric_limits<std::int32_t>::min() &&
         number <= std::numeric_limits<std::int32_t>::max()) {
       values.emplace(std::move(key), static_cast<std::int32_t>(number));
@@ -164,7 +237,7 @@ std::map<std::string, PreferenceValue, std::less<>> LoadAll(sqlite3* db) {
     }
   }
   if (rc != SQLITE_DONE) Fail(db, rc, "cannot read the stored values");
-  return values;
+  return loaded;
 }
 
 void SyncDirectory(const fs::path& dir) {
@@ -197,6 +270,7 @@ void CreateFresh(const fs::path& db_path) {
       Run(db.get(), "PRAGMA synchronous = FULL");
       Run(db.get(), "BEGIN IMMEDIATE");
       Run(db.get(), kCreateTable);
+      for (const char* sql : kCreateChecks) Run(db.get(), sql);
       Run(db.get(), fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
       Run(db.get(), fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
       Run(db.get(), "COMMIT");
@@ -240,51 +314,93 @@ fs::path MoveAside(const fs::path& db_path) {
   return aside;
 }
 
-void ReportMovedAside(const fs::path& db_path, std::string_view reason, const fs::path& aside) {
-  std::fputs(fmt::format("chestsim: the preference store {} could not be read ({}); it was moved to {} and a "
-                         "fresh store was started\n",
-                         db_path.string(), reason, aside.string())
-                 .c_str(),
-             stderr);
+// Says on stderr what happened to the store, and keeps the line for the window.
+void Report(std::vector<std::string>& notices, std::string line) {
+  std::fputs(("chestsim: " + line + "\n").c_str(), stderr);
+  notices.push_back(std::move(line));
 }
 
-// An exclusive advisory lock on the store's lock file, held while the object lives.
+void ReportMovedAside(std::vector<std::string>& notices, const fs::path& db_path, std::string_view reason,
+                      const fs::path& aside) {
+  Report(notices, fmt::format("the preference store {} could not be read ({}); it was moved to {} and a fresh store "
+                              "was started",
+                              db_path.string(), reason, aside.string()));
+}
+
+// The store's single-instance lock, held while the object lives: an exclusive advisory lock on
+// the store's directory itself, which cannot be removed or replaced from under a running
+// instance the way a file inside it can. The lock file beside the database is locked too, for
+// releases that lock only that file, and holds the holder's process id for a refused opener's
+// message; deleting it takes nothing away from the directory lock.
 class DirectoryLock {
  public:
-  explicit DirectoryLock(const fs::path& path) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) {
-      throw StoreError(fmt::format("preference store: cannot open the lock file {}: {}", path.string(),
+  DirectoryLock(const fs::path& dir, const fs::path& lockFile) {
+    dirFd_ = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd_ < 0) {
+      throw StoreError(fmt::format("preference store: cannot open the directory {}: {}", dir.string(),
                                    std::strerror(errno)));
     }
-    if (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    fileFd_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    if (fileFd_ < 0) {
+      const int err = errno;
+      Release();
+      throw StoreError(fmt::format("preference store: cannot open the lock file {}: {}", lockFile.string(),
+                                   std::strerror(err)));
+    }
+    for (const int fd : {dirFd_, fileFd_}) {
+      if (::flock(fd, LOCK_EX | LOCK_NB) == 0) continue;
       const int err = errno;
       char holder[32] = {};
-      const ssize_t got = ::pread(fd_, holder, sizeof holder - 1, 0);
-      ::close(fd_);
-      fd_ = -1;
+      const ssize_t got = ::pread(fileFd_, holder, sizeof holder - 1, 0);
+      Release();
       if (err == EWOULDBLOCK) {
         const std::string pid = got > 0 ? std::string(holder, static_cast<std::size_t>(got)) : std::string("unknown");
-        throw StoreError(fmt::format("preference store {} is already in use (by process {})",
-                                     path.parent_path().string(), pid));
+        throw StoreError(fmt::format("preference store {} is already in use (by process {})", dir.string(), pid));
       }
-      throw StoreError(fmt::format("preference store: cannot lock {}: {}", path.string(), std::strerror(err)));
+      throw StoreError(fmt::format("preference store: cannot lock {}: {}", dir.string(), std::strerror(err)));
     }
-    // The holder's process id, for the message a refused opener prints.
     const std::string pid = std::to_string(::getpid());
-    if (::ftruncate(fd_, 0) == 0) {
-      [[maybe_unused]] const ssize_t written = ::pwrite(fd_, pid.data(), pid.size(), 0);
+    if (::ftruncate(fileFd_, 0) == 0) {
+      [[maybe_unused]] const ssize_t written = ::pwrite(fileFd_, pid.data(), pid.size(), 0);
     }
   }
   DirectoryLock(const DirectoryLock&) = delete;
   DirectoryLock& operator=(const DirectoryLock&) = delete;
-  ~DirectoryLock() {
-    if (fd_ >= 0) ::close(fd_);  // closing the descriptor releases the lock
-  }
+  ~DirectoryLock() { Release(); }
 
  private:
-  int fd_ = -1;
+  // Closing a descriptor releases its lock.
+  void Release() noexcept {
+    for (int* fd : {&fileFd_, &dirFd_}) {
+      if (*fd >= 0) ::close(*fd);
+      *fd = -1;
+    }
+  }
+
+  int dirFd_ = -1;
+  int fileFd_ = -1;
 };
+
+// Refuses a database path that the store did not make and must not replace: a link whose target
+// is missing (the progress lies wherever it pointed) or anything but a regular file.
+void CheckDatabasePath(const fs::path& path) {
+  std::error_code ec;
+  const fs::file_status link = fs::symlink_status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) {
+    throw StoreError(fmt::format("preference store: cannot read {}: {}", path.string(), ec.message()));
+  }
+  if (!fs::exists(link)) return;
+  const fs::file_status target = fs::status(path, ec);
+  if (fs::is_symlink(link) && !fs::exists(target)) {
+    throw StoreError(fmt::format("preference store: {} is a link to {}, which does not exist; restore it or remove "
+                                 "the link to start a fresh store",
+                                 path.string(), fs::read_symlink(path, ec).string()));
+  }
+  if (!fs::is_regular_file(target)) {
+    throw StoreError(fmt::format("preference store: {} is not a regular file; move it away to start a fresh store",
+                                 path.string()));
+  }
+}
 
 }  // namespace
 
@@ -293,7 +409,9 @@ struct SqlitePreferenceStore::Impl {
   std::unique_ptr<DirectoryLock> lock;
   fs::path path;
   DbHandle db;
-  StmtHandle begin, commit, rollback, upsert, delete_all;
+  StmtHandle begin, commit, rollback, upsert, upsert_check, delete_all;
+  // What the open reported on stderr, for the window to show as well.
+  std::vector<std::string> notices;
 
   std::map<std::string, PreferenceValue, std::less<>> values;
   // Keys written since the last commit, and whether DeleteAll ran since then.
@@ -308,12 +426,35 @@ struct SqlitePreferenceStore::Impl {
     return fallback;
   }
 
-  void Set(std::string_view key, PreferenceValue value) {
+  // Whether `stored` already holds `value` with its type; floats compare bit for bit, so -0
+  // replaces 0 and a NaN replaces another NaN pattern.
+  static bool Holds(const PreferenceValue& stored, std::int32_t value) {
+    const auto* v = std::get_if<std::int32_t>(&stored);
+    return v != nullptr && *v == value;
+  }
+  static bool Holds(const PreferenceValue& stored, float value) {
+    const auto* v = std::get_if<float>(&stored);
+    return v != nullptr && std::bit_cast<std::uint32_t>(*v) == std::bit_cast<std::uint32_t>(value);
+  }
+  static bool Holds(const PreferenceValue& stored, std::string_view value) {
+    const auto* v = std::get_if<std::string>(&stored);
+    return v != nullptr && *v == value;
+  }
+  static PreferenceValue Value(std::int32_t value) { return value; }
+  static PreferenceValue Value(float value) { return value; }
+  static PreferenceValue Value(std::string_view value) { return std::string(value); }
+
+  // A write that changes nothing is dropped, so that a commit writes only the keys whose
+  // values changed.
+  template <class T>
+  void Set(std::string_view key, T value) {
     auto it = values.find(key);
     if (it == values.end()) {
-      values.emplace(std::string(key), std::move(value));
+      values.emplace(std::string(key), Value(value));
+    } else if (Holds(it->second, value)) {
+      return;
     } else {
-      it->second = std::move(value);
+      it->second = Value(value);
     }
     if (changed.find(key) == changed.end()) changed.emplace(key);
   }
@@ -338,9 +479,16 @@ struct SqlitePreferenceStore::Impl {
     for (const std::string& key : changed) {
       sqlite3_stmt* s = upsert.get();
       sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-      BindValue(values.find(key)->second);
+      const PreferenceValue& value = values.find(key)->second;
+      BindValue(value);
       Run(db.get(), s, "cannot write a stored value");
       sqlite3_clear_bindings(s);
+      // After the value: writing the value drops its old check.
+      sqlite3_stmt* c = upsert_check.get();
+      sqlite3_bind_text64(c, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      sqlite3_bind_int64(c, 2, ValueSum(key, value));
+      Run(db.get(), c, "cannot write a value check");
+      sqlite3_clear_bindings(c);
     }
     Run(db.get(), commit.get(), "cannot commit");
   }
@@ -354,6 +502,7 @@ struct SqlitePreferenceStore::Impl {
       if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_step(rollback.get());
       sqlite3_reset(rollback.get());
       sqlite3_clear_bindings(upsert.get());
+      sqlite3_clear_bindings(upsert_check.get());
       try {
         throw;
       } catch (const CorruptStore& e) {
@@ -390,8 +539,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
 
   auto impl = std::make_unique<Impl>();
   // The lock comes first: a refused opener touches nothing else.
-  impl->lock = std::make_unique<DirectoryLock>(root / kLockName);
+  impl->lock = std::make_unique<DirectoryLock>(root, root / kLockName);
   impl->path = root / kDatabaseName;
+  CheckDatabasePath(impl->path);
 
   const auto size = fs::file_size(impl->path, ec);
   if (ec && ec != std::errc::no_such_file_or_directory) {
@@ -400,12 +550,14 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   // A missing or empty file holds nothing to keep, unless a log of committed data lies beside it.
   if (ec || size == 0) {
     if (fs::exists(WithSuffix(impl->path, "-wal"), ec)) {
-      ReportMovedAside(impl->path, "a write-ahead log without its database", MoveAside(impl->path));
+      ReportMovedAside(impl->notices, impl->path, "a write-ahead log without its database", MoveAside(impl->path));
     }
     RemoveIfPresent(impl->path);
     CreateFresh(impl->path);
   }
 
+  // The values that passed their checks in a file kept aside for damaged values.
+  std::optional<std::map<std::string, PreferenceValue, std::less<>>> rescued;
   for (int attempt = 0;; ++attempt) {
     impl->db = OpenDb(impl->path, SQLITE_OPEN_READWRITE);
     sqlite3* db = impl->db.get();
@@ -415,14 +567,27 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
       throw StoreError(fmt::format("preference store: {} is read-only", impl->path.string()));
     }
     try {
-      impl->values = LoadAll(db);
+      Loaded loaded = LoadAll(db);
+      impl->values = std::move(loaded.values);
+      if (!loaded.damaged.empty() && !rescued) {
+        // Values that fail their checks are never written back over the file: it is kept aside
+        // as it is, and a fresh store starts from every value that passed.
+        impl->db.reset();
+        const fs::path aside = MoveAside(impl->path);
+        CreateFresh(impl->path);
+        Report(impl->notices, fmt::format("the preference store {} holds damaged values ({}); it was moved to {} and "
+                                          "a fresh store was started with every other value",
+                                          impl->path.string(), fmt::join(loaded.damaged, ", "), aside.string()));
+        rescued = std::move(impl->values);
+        continue;
+      }
       break;
     } catch (const CorruptStore& e) {
       impl->db.reset();
       if (attempt > 0) {
         throw StoreError(fmt::format("preference store: a fresh {} cannot be read: {}", impl->path.string(), e.reason));
       }
-      ReportMovedAside(impl->path, e.reason, MoveAside(impl->path));
+      ReportMovedAside(impl->notices, impl->path, e.reason, MoveAside(impl->path));
       CreateFresh(impl->path);
     }
   }
@@ -445,8 +610,21 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     impl->rollback = Prepare(db, "ROLLBACK");
     impl->upsert = Prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
     impl->delete_all = Prepare(db, "DELETE FROM prefs");
+    // A store written by a release without value checks gets them; its values are checked from
+    // their next write on.
+    if (!HasChecks(db)) {
+      Run(db, "BEGIN IMMEDIATE");
+      for (const char* sql : kCreateChecks) Run(db, sql);
+      Run(db, "COMMIT");
+    }
+    impl->upsert_check = Prepare(db, "INSERT OR REPLACE INTO prefs_check (key, sum) VALUES (?1, ?2)");
   } catch (const CorruptStore& e) {
     throw StoreError(fmt::format("preference store: cannot set up {}: {}", impl->path.string(), e.reason));
+  }
+  if (rescued) {
+    impl->values = std::move(*rescued);
+    for (const auto& entry : impl->values) impl->changed.insert(entry.first);
+    impl->Commit();
   }
   return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(std::move(impl)));
 }
@@ -480,9 +658,7 @@ bool SqlitePreferenceStore::HasKey(std::string_view key) const {
 
 void SqlitePreferenceStore::SetInt(std::string_view key, std::int32_t value) { impl_->Set(key, value); }
 void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { impl_->Set(key, value); }
-void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) {
-  impl_->Set(key, std::string(value));
-}
+void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) { impl_->Set(key, value); }
 
 void SqlitePreferenceStore::DeleteAll() {
   impl_->values.clear();
@@ -499,5 +675,7 @@ std::vector<std::pair<std::string, PreferenceValue>> SqlitePreferenceStore::Entr
 }
 
 const fs::path& SqlitePreferenceStore::DatabasePath() const noexcept { return impl_->path; }
+
+const std::vector<std::string>& SqlitePreferenceStore::Notices() const noexcept { return impl_->notices; }
 
 }  // namespace chestsim

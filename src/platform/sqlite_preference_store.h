@@ -1,16 +1,20 @@
 // SqlitePreferenceStore: the app's durable PreferenceStore, one SQLite database in a data directory.
 //
-// Every read and write works on an in-memory view; Commit writes what changed since the last
+// Every read and write works on an in-memory view; a write of the value a key already holds
+// (floats bit for bit) changes nothing. Commit writes the keys that changed since the last
 // commit to the file in one transaction (WAL mode, synchronous=FULL), so a process killed at any
 // instant leaves each commit wholly present or wholly absent. The store holds an exclusive lock on
-// its directory for its lifetime: a second opener, in this process or another, is refused. A
-// database file that cannot be read as this store is moved aside under a timestamped name (never
-// overwritten) and a fresh store is started, with one line on stderr.
+// its directory itself for its lifetime: a second opener, in this process or another, is refused,
+// whatever happens to the files inside. A database file that cannot be read as this store is moved
+// aside under a timestamped name (never overwritten) and a fresh store is started, with one line
+// on stderr. A database path that is a dangling link or not a regular file is refused untouched.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "model/preference_store.h"
 
@@ -30,7 +34,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
 
   // Opens (creating it and its directory when needed) the store in `dir`, or in
   // DefaultDirectory() when `dir` is empty. Throws StoreError when the directory cannot be
-  // created, the store is in use by another opener, or the database cannot be opened.
+  // created, the store is in use by another opener, the database path is a dangling link or not
+  // a regular file, or the database cannot be opened.
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dir = {});
 
   // $XDG_DATA_HOME/chestsim when XDG_DATA_HOME is an absolute path, else ~/.local/share/chestsim.
@@ -55,6 +60,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // pending changes stay pending for the next commit.
   void Commit() override;
   [[nodiscard]] std::vector<std::pair<std::string, PreferenceValue>> Entries() const override;
+
+  // What the open said on stderr about the file (moved aside, damaged values), one line each,
+  // without the program's name; empty when the store opened as it was.
+  [[nodiscard]] const std::vector<std::string>& Notices() const noexcept;
 
   // The database file of this store.
   [[nodiscard]] const std::filesystem::path& DatabasePath() const noexcept;

@@ -62,6 +62,10 @@ class UiElement {
   Rect rect;
   int z = 0;        // drawing order among siblings and across the scene; higher is on top
   Color color;      // fill of a panel or of an image without picture; colour of a text
+  // A pop-up names the element Escape taps while it is the topmost pop-up shown. A modal one
+  // also dims what lies under it and takes every tap outside itself.
+  std::string closeButton;
+  bool modal = false;
 
  private:
   ElementKind kind_;

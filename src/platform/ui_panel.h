@@ -1,7 +1,5 @@
 // UiPanel: a screen or pop-up; its shown flag shows or hides everything inside it.
-// A scrollable panel moves its children up by scrollY (the long lists). A modal panel is a pop-up:
-// while it shows, the window dims what lies under it and takes every tap outside it, and Escape
-// taps its close button.
+// A scrollable panel moves its children up by scrollY (the long lists).
 #pragma once
 
 #include <string>
@@ -18,8 +16,6 @@ class UiPanel final : public UiElement {
   bool scrollable = false;
   float contentHeight = 0;  // height of the scrolled content, canvas units
   float scrollY = 0;        // 0 .. max(0, contentHeight - rect.h)
-  bool modal = false;
-  std::string closeButton;  // the element Escape taps while this pop-up is the topmost one
 };
 
 }  // namespace chestsim

@@ -27,6 +27,7 @@ constexpr float kContentY = 180;            // chest grid, overlays and screens 
 constexpr float kTabY = 880;                // tab bar
 constexpr float kContentH = kTabY - kContentY;
 constexpr float kScreenY = kStatusY + kStatusH;
+constexpr float kBannerY = 810;             // the advert banner's band, 810 to 860: no button under it
 
 constexpr Color kBackground{22, 30, 54, 255};
 constexpr Color kHeaderColor{34, 48, 86, 255};
@@ -147,7 +148,7 @@ class Layout {
 
 // A pop-up: the window dims what lies under it, keeps taps from reaching it, and lets Escape
 // press `closeButton`.
-void MakeModal(UiPanel& popup, std::string closeButton) {
+void MakeModal(UiElement& popup, std::string closeButton) {
   popup.modal = true;
   popup.closeButton = std::move(closeButton);
 }
@@ -180,9 +181,9 @@ void BuildHeaderAndStatus(Layout& l, SpriteLibrary& sprites) {
 }
 
 void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
-  UiPanel& grid = l.Panel("ChestGrid", nullptr, Rect{0, kContentY, kWidth, 596}, 1, kClear);
+  UiPanel& grid = l.Panel("ChestGrid", nullptr, Rect{0, kContentY, kWidth, 532}, 1, kClear);
   constexpr float cellW = 170;
-  constexpr float cellH = 140;
+  constexpr float cellH = 124;
   constexpr float labelH = 30;
   for (std::size_t i = 0; i < kChestGrid.size(); ++i) {
     const ChestCell& cell = kChestGrid[i];
@@ -202,7 +203,7 @@ void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
     l.Text(fmt::format("{}Label", cell.label), button, Rect{0, cellH - labelH, cellW, labelH - 2}, 4, 18,
            TextAlign::Center, fmt::format("{} Chest", cell.label));
   }
-  // The action row under the grid.
+  // The action row under the grid, clear of the banner band above the tab bar.
   constexpr std::array<std::pair<std::string_view, std::string_view>, 6> actions{{
       {"ShopClicked", "Shop"},
       {"AchievementsClicked", "Goals"},
@@ -212,7 +213,7 @@ void BuildChestGrid(Layout& l, SpriteLibrary& sprites) {
       {"ReviewClicked", "Rate"},
   }};
   for (std::size_t i = 0; i < actions.size(); ++i) {
-    l.Button(actions[i].first, nullptr, Rect{6 + static_cast<float>(i) * 89, 784, 83, 80}, 2, actions[i].second,
+    l.Button(actions[i].first, nullptr, Rect{6 + static_cast<float>(i) * 89, 718, 83, 80}, 2, actions[i].second,
              kTabColor, 17);
   }
 }
@@ -240,6 +241,7 @@ void BuildLootOverlay(Layout& l) {
   l.Text("LootUnitType", &overlay, Rect{20, 476, 500, 32}, 12, 22, TextAlign::Center, {}, kDim);
   l.Text("LootPlayerPref1", &overlay, Rect{60, 530, 220, 34}, 12, 22, TextAlign::Left);
   l.Text("LootPlayerPref2", &overlay, Rect{280, 530, 200, 34}, 12, 22, TextAlign::Right);
+  l.Text("LootSpareCaption", &overlay, Rect{280, 562, 200, 20}, 12, 15, TextAlign::Right, "spare copies", kDim);
   l.Text("LootLeftCaption", &overlay, Rect{60, 590, 300, 34}, 12, 20, TextAlign::Left, "Cards to come:", kDim);
   l.Text("LootLeftText", &overlay, Rect{360, 590, 120, 34}, 12, 24, TextAlign::Right);
   // Takes every tap on the overlay.
@@ -308,8 +310,8 @@ void BuildShop(Layout& l) {
   l.Button("ShopClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
   for (std::size_t i = 0; i < kShopPacks.size(); ++i) {
     const float x = 8 + static_cast<float>(i % 3) * 164;
-    const float y = 56 + static_cast<float>(i / 3) * 104;
-    l.Button(kShopPacks[i].first, &popup, Rect{x, y, 156, 96}, 21, kShopPacks[i].second, kButtonColor, 16);
+    const float y = 52 + static_cast<float>(i / 3) * 96;
+    l.Button(kShopPacks[i].first, &popup, Rect{x, y, 156, 90}, 21, kShopPacks[i].second, kButtonColor, 16);
   }
 }
 
@@ -366,8 +368,8 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
         .SetSprite(sprites.Load("Sprites/CardList"));
     l.Text(fmt::format("BattleDeck{}", i + 1), &screen, Rect{x, 84, 62, 20}, 16, 13);
   }
-  // The card list: 103 tiles with their level labels, five to a row.
-  UiPanel& list = l.Panel("CardList", &screen, Rect{0, 110, kWidth, kContentH - 110}, 16, kClear);
+  // The card list: 103 tiles with their level labels, five to a row, scrolling above the banner.
+  UiPanel& list = l.Panel("CardList", &screen, Rect{0, 110, kWidth, kBannerY - 4 - kScreenY - 110}, 16, kClear);
   list.scrollable = true;
   constexpr float tileW = 100;
   constexpr float tileH = 150;
@@ -388,6 +390,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   // page starts hidden and lies on the sheet; the page's handlers show and hide them.
   constexpr int z = 30;
   UiImage& page = l.Image("StatPage", &screen, Rect{6, 110, kWidth - 12, kContentH - 114}, z, kPopupColor);
+  page.closeButton = "CancelBtnClick";  // Escape closes the page; being solid, it takes the taps over the list
   std::vector<UiElement*> fields{&page};
   auto field = [&fields](auto& element) -> decltype(element) {
     fields.push_back(&element);
@@ -398,29 +401,30 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   field(l.Text("StatName", &page, Rect{144, 10, 372, 38}, z + 1, 26, TextAlign::Left)).bold = true;
   field(l.Text("StatCardRarity", &page, Rect{144, 50, 180, 28}, z + 1, 18, TextAlign::Left, {}, kGoldText));
   field(l.Text("StatCardType", &page, Rect{330, 50, 186, 28}, z + 1, 18, TextAlign::Left, {}, kDim));
-  field(l.Image("StatEXPIcon", &page, Rect{144, 84, 28, 28}, z + 1, kBarGreen)).keepAspect = true;
-  field(l.Text("StatEXPText", &page, Rect{180, 84, 336, 28}, z + 1, 18, TextAlign::Left));
+  // The copies bar: green when an upgrade is possible, blue otherwise.
+  field(l.Image("StatEXPIcon", &page, Rect{144, 90, 110, 16}, z + 1, kBarGreen));
+  field(l.Text("StatEXPText", &page, Rect{262, 84, 254, 28}, z + 1, 18, TextAlign::Left));
   field(l.Text("StatUnitDescript", &page, Rect{144, 116, 372, 50}, z + 1, 15, TextAlign::Left, {}, kDim));
   // Ten rows in two columns: the icon, then the label over the value.
   for (std::size_t i = 0; i < kStatRowCount; ++i) {
     const float x = 12 + static_cast<float>(i % 2) * 256;
-    const float y = 172 + static_cast<float>(i / 2) * 58;
-    l.Image(fmt::format("StatRow{}", i), &page, Rect{x, y, 248, 52}, z + 1, kCellColor);
-    field(l.Image(fmt::format("StatBtn{}", i), &page, Rect{x + 4, y + 4, 44, 44}, z + 2)).keepAspect = true;
-    field(l.Text(fmt::format("StatBtnText{}", i), &page, Rect{x + 54, y + 2, 190, 48}, z + 2, 14, TextAlign::Left));
+    const float y = 170 + static_cast<float>(i / 2) * 50;
+    l.Image(fmt::format("StatRow{}", i), &page, Rect{x, y, 248, 46}, z + 1, kCellColor);
+    field(l.Image(fmt::format("StatBtn{}", i), &page, Rect{x + 3, y + 3, 40, 40}, z + 2)).keepAspect = true;
+    field(l.Text(fmt::format("StatBtnText{}", i), &page, Rect{x + 50, y + 1, 194, 44}, z + 2, 14, TextAlign::Left));
   }
-  // Close, and the upgrade with its price; the deck buttons under them.
-  constexpr float buttonsY = 466;
-  l.Image("CancelBtnBack", &page, Rect{12, buttonsY, 160, 52}, z + 1, kCloseColor);
-  field(l.Text("CancelBtn", &page, Rect{12, buttonsY, 160, 52}, z + 2, 20, TextAlign::Center, "Close"));
-  l.Image("UpgradeBtnBack", &page, Rect{184, buttonsY, 332, 52}, z + 1, kButtonColor);
-  field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 332, 52}, z + 2, 20, TextAlign::Center, "Upgrade"));
-  l.Image("StatUpgradeGold", &page, Rect{420, buttonsY + 14, 24, 24}, z + 2).SetSprite(sprites.Load("Sprites/chests/gold"));
-  field(l.Text("StatUpgradeText", &page, Rect{446, buttonsY, 66, 52}, z + 2, 17, TextAlign::Left, {}, kGoldText));
-  UiImage& use = field(l.Image("UseDeckBtn", &page, Rect{12, buttonsY + 62, 246, 48}, z + 1, kBarGreen));
-  l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 246, 48}, z + 2, 20, TextAlign::Center, "Add to deck");
-  UiImage& remove = field(l.Image("RemoveDeckBtn", &page, Rect{270, buttonsY + 62, 246, 48}, z + 1, kCloseColor));
-  l.Text("RemoveDeckBtnCaption", &remove, Rect{0, 0, 246, 48}, z + 2, 20, TextAlign::Center, "Remove from deck");
+  // Close, and the upgrade with its price; the deck buttons under them, all above the banner.
+  constexpr float buttonsY = 422;
+  l.Image("CancelBtnBack", &page, Rect{12, buttonsY, 160, 46}, z + 1, kCloseColor);
+  field(l.Text("CancelBtn", &page, Rect{12, buttonsY, 160, 46}, z + 2, 20, TextAlign::Center, "Close"));
+  l.Image("UpgradeBtnBack", &page, Rect{184, buttonsY, 332, 46}, z + 1, kButtonColor);
+  field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 190, 46}, z + 2, 20, TextAlign::Center, "Upgrade"));
+  UiText& price = field(l.Text("StatUpgradeText", &page, Rect{374, buttonsY, 134, 46}, z + 2, 20, TextAlign::Right, {}, kGoldText));
+  price.bold = true;
+  UiImage& use = field(l.Image("UseDeckBtn", &page, Rect{12, buttonsY + 52, 246, 42}, z + 1, kBarGreen));
+  l.Text("UseDeckBtnCaption", &use, Rect{0, 0, 246, 42}, z + 2, 20, TextAlign::Center, "Add to deck");
+  UiImage& remove = field(l.Image("RemoveDeckBtn", &page, Rect{270, buttonsY + 52, 246, 42}, z + 1, kCloseColor));
+  l.Text("RemoveDeckBtnCaption", &remove, Rect{0, 0, 246, 42}, z + 2, 20, TextAlign::Center, "Remove from deck");
   for (UiElement* e : fields) e->SetActive(false);
 }
 
@@ -452,8 +456,9 @@ void BuildTracker(Layout& l, SpriteLibrary& sprites) {
   l.Text("ChestTrackerHint", &screen, Rect{10, 160, 520, 44}, 41, 16, TextAlign::Center,
          "Tap the position you have reached: each number counts\nthe chests still to come before the next of its kind.",
          kDim);
-  // The 240 positions, ten to a row, each tile its picture over its number; the grid scrolls.
-  UiPanel& grid = l.Panel("ChestTrackerGrid", &screen, Rect{0, 210, kWidth, 960 - 210}, 41, kClear);
+  // The 240 positions, ten to a row, each tile its picture over its number; the grid scrolls
+  // above the banner.
+  UiPanel& grid = l.Panel("ChestTrackerGrid", &screen, Rect{0, 210, kWidth, kBannerY - 4 - 210}, 41, kClear);
   grid.scrollable = true;
   constexpr float tileW = 48;
   constexpr float tileH = 64;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/ad_manager.h"
 #include "app/temp_dir.h"
 
 namespace chestsim {
@@ -46,6 +47,8 @@ void RegisterTestScenes(SceneHost& host) {
     });
     BindButton(scene.AddImage("Go", &menu, Rect{}), [&h] { h.LoadScene("Away"); });
     scene.AddComponent(std::make_unique<HomeProbe>());
+    // The advert manager comes with the first scene, as in the app.
+    scene.AddComponent(std::make_unique<AdManager>(h, "test-banner", "test-interstitial"));
   });
   host.RegisterScene("Away", [](Scene& scene, SceneHost&) { scene.AddPanel("Empty", nullptr, Rect{}); });
 }
@@ -174,7 +177,7 @@ TEST_F(DriverTest, RestartKeepsTheStoreAndStartsTheRunOver) {
   EXPECT_EQ(gHomeStarts, 2);
   EXPECT_EQ(Run("store"), R"({"ok":true,"store":[{"key":"note","type":"string","value":"kept"},{"key":"plays","type":"int","value":1}]})");
   // A new run: a fresh ad service and nothing recorded yet.
-  EXPECT_EQ(Run("ads log"), R"({"ok":true,"log":["Initialize banner=chestsim-banner interstitial=chestsim-interstitial","LoadInterstitial"]})");
+  EXPECT_EQ(Run("ads log"), R"({"ok":true,"log":["Initialize banner=test-banner interstitial=test-interstitial","LoadInterstitial"]})");
   EXPECT_EQ(Run("sounds"), R"({"ok":true,"sounds":[]})");
   EXPECT_EQ(Run("scene"), R"({"ok":true,"scene":"Home"})");
 }

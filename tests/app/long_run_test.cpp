@@ -34,6 +34,7 @@ TEST(LongRunTest, ManyTapsKeepMemoryAndTheLogFlat) {
   options.dataDir = data.Path();
   options.seed = 5;
   Driver driver(options);
+  ASSERT_EQ(driver.Execute("wait 1"), R"({"ok":true,"frames":60})");  // past the splash scene
   ASSERT_EQ(driver.Execute("tap ChestTrackerCanvasClicked"), R"({"ok":true})");
   ASSERT_EQ(driver.Execute("ads interstitial ready"), R"({"ok":true})");
   const fs::path wal = data.Path() / (std::string(SqlitePreferenceStore::kDatabaseName) + "-wal");

@@ -68,6 +68,7 @@ TEST_F(ChestOpeningTest, ThrummenRevealsGoldGemsThenCardsLastToFirst) {
   EXPECT_EQ(sound.Take(), std::vector<std::string>{"clickGotGold"});
   EXPECT_EQ(Text("LootUnitName"), "Gem");
   EXPECT_EQ(Text("LootPlayerPref2"), std::to_string(o.gem));
+  EXPECT_FALSE(Shown("LootSpareCaption")) << "the stock label names a resource's number";
   EXPECT_EQ(Stored().gem, o.gem);
 
   for (std::int32_t i = entries - 1; i >= 0; --i) {
@@ -77,6 +78,7 @@ TEST_F(ChestOpeningTest, ThrummenRevealsGoldGemsThenCardsLastToFirst) {
     EXPECT_EQ(Text("LootUnitName"), word);
     EXPECT_EQ(Text("LootUnitQuantity"), std::to_string(o.rollValues[static_cast<std::size_t>(i)]));
     EXPECT_EQ(Text("LootLeftText"), std::to_string(i));
+    EXPECT_TRUE(Shown("LootSpareCaption")) << "a card's spare copies carry their caption";
     EXPECT_EQ(Picture("LootIcon"), "Cards/" + word + "2");
     Inventory stored = Stored();
     EXPECT_TRUE(stored.cards.At(name)->has);

@@ -171,6 +171,75 @@ TEST_F(SqliteStoreTest, WritesAreSeenAtOnceAndCommitClearsDirty) {
                                                       Pair("gold", PreferenceValue(std::int32_t{6}))));
 }
 
+// A write of the value a key holds changes nothing; floats count as equal only bit for bit.
+TEST_F(SqliteStoreTest, RewritingTheSameValueLeavesTheStoreClean) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float otherNan = std::bit_cast<float>(std::bit_cast<std::uint32_t>(nan) | 1u);
+  struct Case {
+    const char* what;
+    PreferenceValue before;
+    PreferenceValue after;
+    bool changes;
+  };
+  const Case cases[] = {
+      {"same int", std::int32_t{5}, std::int32_t{5}, false},
+      {"other int", std::int32_t{5}, std::int32_t{6}, true},
+      {"same string", std::string("a!1"), std::string("a!1"), false},
+      {"longer string", std::string("a!1"), std::string("a!1;"), true},
+      {"same float", 2.5f, 2.5f, false},
+      {"zero to minus zero", 0.0f, -0.0f, true},
+      {"same NaN", nan, nan, false},
+      {"other NaN", nan, otherNan, true},
+      {"int to float of the same number", std::int32_t{1}, 1.0f, true},
+      {"empty string to int 0", std::string(), std::int32_t{0}, true},
+  };
+  auto store = SqlitePreferenceStore::Open(dir_);
+  auto set = [&](const PreferenceValue& v) {
+    if (const auto* i = std::get_if<std::int32_t>(&v)) store->SetInt("k", *i);
+    if (const auto* f = std::get_if<float>(&v)) store->SetFloat("k", *f);
+    if (const auto* s = std::get_if<std::string>(&v)) store->SetString("k", *s);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    set(c.before);
+    store->Commit();
+    set(c.after);
+    EXPECT_EQ(store->Dirty(), c.changes);
+    store->Commit();
+    store = nullptr;
+    store = SqlitePreferenceStore::Open(dir_);
+    const PreferenceValue& expected = c.changes ? c.after : c.before;
+    const auto entries = store->Entries();
+    ASSERT_EQ(entries.size(), 1u);
+    ASSERT_EQ(entries[0].second.index(), expected.index());
+    if (const auto* f = std::get_if<float>(&expected)) {
+      EXPECT_EQ(Bits(std::get<float>(entries[0].second)), Bits(*f));
+    } else {
+      EXPECT_EQ(entries[0].second, expected);
+    }
+  }
+}
+
+// A commit writes the changed keys only: a row changed behind the store's back stays as it is
+// when the store's own value for that key was merely written again.
+TEST_F(SqliteStoreTest, CommitWritesOnlyTheKeysThatChanged) {
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("kept", 1);
+  store->SetInt("moved", 1);
+  store->Commit();
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 99 WHERE key = 'kept'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  store->SetInt("kept", 1);
+  store->SetInt("moved", 2);
+  store->Commit();
+  store = nullptr;
+  store = SqlitePreferenceStore::Open(dir_);
+  EXPECT_EQ(store->GetInt("kept"), 99);
+  EXPECT_EQ(store->GetInt("moved"), 2);
+}
+
 TEST_F(SqliteStoreTest, DestructorCommitsWhatIsPending) {
   SqlitePreferenceStore::Open(dir_)->SetInt("gold", 77);
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 77);
@@ -337,6 +406,84 @@ TEST_P(DamagedStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
   EXPECT_EQ(AsideFiles().size(), 1u);
 }
 
+// A long value whose tail lies alone on an overflow page, zeroed there: SQLite's checks find
+// nothing wrong, but the value fails its own check. The file is kept aside exactly as it was, the
+// open says so once, the other values carry on, and nothing is ever written over the original.
+TEST_F(SqliteStoreTest, AValueDamagedOnItsOverflowPageIsKeptAsideNotWrittenBack) {
+  const std::string tail = "<<the last records of the collection>>";
+  const std::string cards = std::string(9000, 'c') + tail;
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    for (int i = 0; i < 200; ++i) store->SetInt(fmt::format("counter{:03}", i), i);
+    store->SetFloat("AvgElixir", 3.25f);
+    store->SetString("cards", cards);
+  }
+  std::string bytes = ReadBytes(DbPath());
+  const std::size_t at = bytes.rfind(tail);
+  ASSERT_NE(at, std::string::npos);
+  constexpr std::size_t kPage = 4096;
+  std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at / kPage * kPage),
+            bytes.begin() + static_cast<std::ptrdiff_t>(at / kPage * kPage + kPage), '\0');
+  WriteBytes(DbPath(), bytes);
+  {
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &raw), SQLITE_OK);
+    char** table = nullptr;
+    int rows = 0, cols = 0;
+    ASSERT_EQ(sqlite3_get_table(raw, "PRAGMA quick_check", &table, &rows, &cols, nullptr), SQLITE_OK);
+    EXPECT_STREQ(table[1], "ok") << "the damage is one that SQLite's check finds";
+    sqlite3_free_table(table);
+    sqlite3_close(raw);
+  }
+
+  ::testing::internal::CaptureStderr();
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_FALSE(store->HasKey("cards"));
+    EXPECT_EQ(store->GetInt("counter123"), 123);
+    EXPECT_EQ(store->GetFloat("AvgElixir"), 3.25f);
+    ASSERT_EQ(store->Notices().size(), 1u);
+    EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("damaged values (cards)"));
+    store->SetString("cards", "Tulvane 1 0");  // the next tap writes a collection again
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  const auto aside = AsideFiles();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_THAT(said, ::testing::HasSubstr(aside[0].string()));
+  EXPECT_EQ(ReadBytes(aside[0]), bytes);
+
+  ::testing::internal::CaptureStderr();
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_EQ(store->GetString("cards"), "Tulvane 1 0");
+    EXPECT_EQ(store->GetInt("counter007"), 7);
+    EXPECT_TRUE(store->Notices().empty());
+  }
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(ReadBytes(AsideFiles().at(0)), bytes);
+}
+
+// Files written by a release without value checks load as before, and what this store writes
+// stays readable there: the values table keeps its exact form, and a value written without a
+// check afterwards is taken as it is, not as damage.
+TEST_F(SqliteStoreTest, StoresWithoutValueChecksLoadBothWays) {
+  { SqlitePreferenceStore::Open(dir_)->SetString("cards", "Tulvane 1 0"); }
+  // A file of that release: no checks, and its writes go to "prefs" only.
+  RunSql(DbPath(), "DROP TRIGGER prefs_check_insert; DROP TRIGGER prefs_check_update; DROP TRIGGER prefs_check_delete; "
+                   "DROP TABLE prefs_check; INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('gold', 0, 5)");
+  { SqlitePreferenceStore::Open(dir_)->SetInt("gem", 6); }
+  RunSql(DbPath(), "UPDATE prefs SET value = 'Orrisk 2 1' WHERE key = 'cards'; "
+                   "INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('gem', 0, 8)");
+  ::testing::internal::CaptureStderr();
+  auto store = SqlitePreferenceStore::Open(dir_);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+  EXPECT_EQ(store->GetString("cards"), "Orrisk 2 1");
+  EXPECT_EQ(store->GetInt("gold"), 5);
+  EXPECT_EQ(store->GetInt("gem"), 8);
+  EXPECT_TRUE(AsideFiles().empty());
+}
+
 std::string DamageCaseName(const ::testing::TestParamInfo<DamageCase>& param) {
   std::string name = param.param.name;
   for (char& c : name) {
@@ -465,6 +612,57 @@ TEST_F(SqliteStoreTest, ASecondProcessIsRefused) {
   EXPECT_EQ(code, 0);
   store = nullptr;
   EXPECT_EQ(InChild([&] { return SqlitePreferenceStore::Open(dir_)->GetInt("gold") == 1 ? 0 : 1; }), 0);
+}
+
+// The lock is the directory's own: deleting the lock file beside the database while the store is
+// open lets no second opener in, and the first keeps working.
+TEST_F(SqliteStoreTest, ADeletedLockFileLetsNoSecondOpenerIn) {
+  auto store = SqlitePreferenceStore::Open(dir_);
+  store->SetInt("gold", 1);
+  store->Commit();
+  ASSERT_TRUE(fs::remove(dir_ / SqlitePreferenceStore::kLockName));
+  EXPECT_THROW(SqlitePreferenceStore::Open(dir_), StoreError);
+  EXPECT_EQ(InChild([&] {
+              try {
+                SqlitePreferenceStore::Open(dir_);
+              } catch (const StoreError& e) {
+                return std::string(e.what()).find("already in use") != std::string::npos ? 0 : 2;
+              }
+              return 1;
+            }),
+            0);
+  store->SetInt("gold", 2);
+  store->Commit();
+  store = nullptr;
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 2);
+}
+
+// A database path the store did not make is refused and left exactly as it was: a link to a
+// missing file (its target is not created either) or something that is not a regular file.
+TEST_F(SqliteStoreTest, ADanglingLinkOrANonRegularFileIsRefusedUntouched) {
+  const fs::path target = dir_ / "moved-away" / "prefs.db";
+  fs::create_symlink(target, DbPath());
+  try {
+    SqlitePreferenceStore::Open(dir_);
+    FAIL() << "a dangling link was accepted";
+  } catch (const StoreError& e) {
+    EXPECT_THAT(e.what(), ::testing::HasSubstr("is a link to " + target.string() + ", which does not exist"));
+  }
+  EXPECT_TRUE(fs::is_symlink(DbPath()));
+  EXPECT_EQ(fs::read_symlink(DbPath()), target);
+  EXPECT_FALSE(fs::exists(target.parent_path()));
+
+  fs::remove(DbPath());
+  fs::create_directory(DbPath());
+  EXPECT_THROW(SqlitePreferenceStore::Open(dir_), StoreError);
+  EXPECT_TRUE(fs::is_directory(DbPath()));
+
+  // A link to a store that is there is used as the store.
+  fs::remove(DbPath());
+  fs::create_directories(target.parent_path());
+  { SqlitePreferenceStore::Open(target.parent_path())->SetInt("gold", 7); }
+  fs::create_symlink(target, DbPath());
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 7);
 }
 
 // --- process death --------------------------------------------------------------------------

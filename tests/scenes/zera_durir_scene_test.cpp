@@ -133,6 +133,27 @@ TEST_F(ZeraDurirSceneTest, LaidOutInsideTheCanvas) {
   }
 }
 
+// The banner stays on screen over every screen of the main scene and takes the taps that land
+// on it: no button may lie under it, nor the visible box of a scrolled list of buttons, or part
+// of them could not be tapped (a button as large as the loot overlay still has room beside it).
+TEST_F(ZeraDurirSceneTest, NoButtonLiesUnderTheBanner) {
+  Scene scene("ZeraDurir");
+  BuildZeraDurirScene(scene, services);
+  const Rect banner = SimulatedAdService::BannerRect(
+      BannerRequest{BannerSize::Smart, BannerPosition::BottomCenter, AdManager::kBannerMargin, "defaultBanner"});
+  for (const auto& e : scene.Elements()) {
+    if (!e->HasButton()) continue;
+    const UiElement* box = e.get();  // the button, or the scrolled list it moves in
+    for (const UiElement* p = e->Parent(); p != nullptr; p = p->Parent()) {
+      if (p->Kind() == ElementKind::Panel && static_cast<const UiPanel*>(p)->scrollable) box = p;
+    }
+    const Rect r = Scene::AbsoluteRect(*box);
+    if (r.h > 480 && box == e.get()) continue;
+    EXPECT_TRUE(r.y + r.h <= banner.y || r.y >= banner.y + banner.h)
+        << e->Name() << " in " << box->Name() << " at " << r.y << ".." << r.y + r.h;
+  }
+}
+
 TEST_F(ZeraDurirSceneTest, TheGoalsListHoldsEveryGoalInOrderWithinItsScrolledHeight) {
   Scene scene("ZeraDurir");
   BuildZeraDurirScene(scene, services);

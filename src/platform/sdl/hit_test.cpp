@@ -1,5 +1,7 @@
 #include "platform/sdl/hit_test.h"
 
+#include "platform/ui_image.h"
+
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -46,8 +48,19 @@ std::vector<PlacedElement> DrawOrder(const Scene& scene) {
 
 namespace {
 
-bool IsModal(const UiElement& e) {
-  return e.Kind() == ElementKind::Panel && static_cast<const UiPanel&>(e).modal;
+// What the eye sees as solid: a filled panel, or an image filled with an opaque colour and no
+// picture (a sheet such as the card detail page). A tap on it goes no further down.
+bool IsOpaque(const UiElement& e) {
+  if (e.Kind() == ElementKind::Panel) return e.color.a > 0;
+  if (e.Kind() == ElementKind::Image) return e.color.a == 255 && static_cast<const UiImage&>(e).GetSprite() == nullptr;
+  return false;
+}
+
+bool IsInside(const UiElement& e, const UiElement& ancestor) {
+  for (const UiElement* p = e.Parent(); p != nullptr; p = p->Parent()) {
+    if (p == &ancestor) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -55,10 +68,10 @@ bool IsModal(const UiElement& e) {
 UiElement* HitTest(const std::vector<PlacedElement>& order, float x, float y) {
   // The pop-up's own elements are drawn after it, so they are met before it.
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    if (IsModal(*it->element)) return nullptr;
+    if (it->element->modal) return nullptr;
     if (!Contains(it->clip, x, y) || !Contains(it->rect, x, y)) continue;
     if (it->element->HasButton()) return it->element;
-    if (it->element->Kind() == ElementKind::Panel && it->element->color.a > 0) return nullptr;
+    if (IsOpaque(*it->element)) return nullptr;
   }
   return nullptr;
 }
@@ -66,18 +79,24 @@ UiElement* HitTest(const std::vector<PlacedElement>& order, float x, float y) {
 UiElement* HitTest(const Scene& scene, float x, float y) { return HitTest(DrawOrder(scene), x, y); }
 
 UiPanel* ScrollableAt(const std::vector<PlacedElement>& order, float x, float y) {
+  // A solid element above the point keeps the wheel from the lists under it, unless it lies
+  // inside the list itself.
+  const UiElement* cover = nullptr;
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    if (it->element->Kind() != ElementKind::Panel) continue;
-    auto* panel = static_cast<UiPanel*>(it->element);
-    if (panel->scrollable && Contains(it->clip, x, y) && Contains(it->rect, x, y)) return panel;
-    if (panel->modal) return nullptr;
+    const bool under = Contains(it->clip, x, y) && Contains(it->rect, x, y);
+    if (it->element->Kind() == ElementKind::Panel) {
+      auto* panel = static_cast<UiPanel*>(it->element);
+      if (panel->scrollable && under) return cover == nullptr || IsInside(*cover, *panel) ? panel : nullptr;
+    }
+    if (it->element->modal) return nullptr;
+    if (under && cover == nullptr && IsOpaque(*it->element)) cover = it->element;
   }
   return nullptr;
 }
 
-UiPanel* TopModal(const std::vector<PlacedElement>& order) {
+UiElement* TopPopup(const std::vector<PlacedElement>& order) {
   for (auto it = order.rbegin(); it != order.rend(); ++it) {
-    if (IsModal(*it->element)) return static_cast<UiPanel*>(it->element);
+    if (!it->element->closeButton.empty()) return it->element;
   }
   return nullptr;
 }

@@ -32,17 +32,17 @@ inline constexpr float kCanvasHeight = 960;
 std::vector<PlacedElement> DrawOrder(const Scene& scene);
 
 // The element whose button a tap at (x, y) presses: the topmost element carrying a button
-// under the point and inside its clip. A filled panel above the point hides what lies under
-// it, so a tap there presses nothing; a shown modal panel hides everything under it, wherever
-// the tap. Null when no button is hit.
+// under the point and inside its clip. A solid element above the point (a filled panel, or an
+// opaque image without a picture) hides what lies under it, so a tap there presses nothing; a
+// shown modal element hides everything under it, wherever the tap. Null when no button is hit.
 UiElement* HitTest(const std::vector<PlacedElement>& order, float x, float y);
 UiElement* HitTest(const Scene& scene, float x, float y);
 
-// The topmost scrollable panel under the point that no modal panel covers, or null.
+// The topmost scrollable panel under the point that no modal or solid element covers, or null.
 UiPanel* ScrollableAt(const std::vector<PlacedElement>& order, float x, float y);
 
-// The topmost shown modal panel (the pop-up Escape closes), or null.
-UiPanel* TopModal(const std::vector<PlacedElement>& order);
+// The topmost shown pop-up (an element naming a close button for Escape), or null.
+UiElement* TopPopup(const std::vector<PlacedElement>& order);
 
 // Moves a scrollable panel's content by dy canvas units (positive: further down the list),
 // keeping scrollY within 0 .. max(0, contentHeight - rect.h). Returns whether it moved.

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/sdl/card_art.h"
 #include "platform/sdl/card_facts.h"
 #include "platform/sdl/pixel_canvas.h"
 
@@ -17,6 +18,13 @@ namespace chestsim {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
+
+// Card pictures are made at the size the window draws them: a tile of the card list (100 x 124
+// on the canvas) and the large picture of the loot reveal and the detail page (up to 160 x 200).
+constexpr int kTileWidth = 100;
+constexpr int kTileHeight = 125;
+constexpr int kDetailWidth = 160;
+constexpr int kDetailHeight = 200;
 
 std::uint32_t Hash(std::string_view s) noexcept {
   std::uint32_t h = 2166136261u;
@@ -71,12 +79,12 @@ struct IconGlyph {
   float hue;
 };
 
-// The characteristic and stat icons: a symbol on a tinted disc.
+// The characteristic and stat icons: a symbol on a tinted disc (symbols that DejaVu Sans draws).
 constexpr std::array<IconGlyph, 25> kIcons{{
-    {"hitspeed", "\u23F1", 200}, {"deploy", "\u231B", 40},   {"range", "\u27B6", 120},  {"target", "\u2316", 0},
+    {"hitspeed", "\u25F7", 200}, {"deploy", "\u21A7", 40},   {"range", "\u27B6", 120},  {"target", "\u2295", 0},
     {"count", "\u2237", 260},    {"speed", "\u00BB", 170},   {"transport", "\u2708", 210}, {"dashrange", "\u21E2", 90},
     {"spawn", "\u271A", 140},    {"frozen", "\u2744", 190},  {"boost", "\u21EA", 30},  {"radius", "\u25CE", 280},
-    {"hp", "\u2665", 350},       {"chp", "\u26E8", 220},     {"dmg", "\u2694", 10},    {"dmgdps", "\u2621", 20},
+    {"hp", "\u2665", 350},       {"chp", "\u25C8", 220},     {"dmg", "\u2694", 10},    {"dmgdps", "\u2621", 20},
     {"areadmg", "\u2739", 25},   {"dd", "\u2620", 300},      {"crown", "\u265B", 50},  {"level", "\u2605", 55},
     {"mcom", "C", 210},          {"mrare", "R", 30},         {"mepic", "E", 285},      {"mleg", "L", 175},
     {"hps", "\u2695", 130},
@@ -84,43 +92,6 @@ constexpr std::array<IconGlyph, 25> kIcons{{
 
 void Shine(PixelCanvas& c, float x, float y, float w, float h, float radius) {
   c.VerticalGradient(x, y, w, h / 2, Rgba{255, 255, 255, 70}, Rgba{255, 255, 255, 0}, radius);
-}
-
-// A card's emblem: a silhouette by card type, coloured from the word.
-void Emblem(PixelCanvas& c, const CardFacts& f, float cx, float cy, float size) {
-  const std::uint32_t h = Hash(f.word);
-  const float hue = static_cast<float>(h % 360);
-  const Rgba main = Hsv(hue, 0.65f, 0.95f);
-  const Rgba dark = Hsv(hue + 30, 0.8f, 0.45f);
-  const Rgba light = Hsv(hue - 20, 0.3f, 1.0f);
-  const float rot = static_cast<float>((h >> 9) % 100) / 100.0f * kPi;
-  c.FillCircle(cx, cy, size * 0.95f, Shade(dark, 0.7f));
-  c.FillStar(cx, cy, size * 0.92f, size * 0.55f, 5 + static_cast<int>((h >> 3) % 6), rot, Rgba{dark.r, dark.g, dark.b, 140});
-  switch (f.type) {
-    case CardType::Spell: {
-      c.FillCircle(cx, cy, size * 0.55f, main);
-      c.FillCircle(cx - size * 0.15f, cy - size * 0.15f, size * 0.28f, light);
-      c.FillStar(cx, cy, size * 0.8f, size * 0.18f, 4, rot, Rgba{255, 255, 255, 150});
-      break;
-    }
-    case CardType::Building: {
-      const float w = size * 0.7f;
-      c.FillRect(cx - w / 2, cy - size * 0.35f, w, size * 0.95f, main);
-      for (int i = 0; i < 3; ++i) c.FillRect(cx - w / 2 + static_cast<float>(i) * w * 0.4f, cy - size * 0.55f, w * 0.2f, size * 0.22f, main);
-      c.FillRect(cx - w * 0.15f, cy + size * 0.15f, w * 0.3f, size * 0.45f, dark);
-      c.FillRect(cx - w * 0.35f, cy - size * 0.2f, w * 0.2f, size * 0.18f, light);
-      c.FillRect(cx + w * 0.15f, cy - size * 0.2f, w * 0.2f, size * 0.18f, light);
-      break;
-    }
-    case CardType::Troop: {
-      // Shoulders, head and a helmet crest.
-      c.FillCircle(cx, cy + size * 0.75f, size * 0.62f, main);
-      c.FillCircle(cx, cy - size * 0.12f, size * 0.36f, light);
-      c.FillPolygon({{cx - size * 0.4f, cy - size * 0.2f}, {cx, cy - size * 0.75f}, {cx + size * 0.4f, cy - size * 0.2f}}, main);
-      c.FillRect(cx - size * 0.2f, cy - size * 0.1f, size * 0.4f, size * 0.08f, dark);
-      break;
-    }
-  }
 }
 
 void ElixirDrop(PixelCanvas& c, TTF_Font* font, float cx, float cy, float r, int cost) {
@@ -144,9 +115,9 @@ void DrawCard(PixelCanvas& c, FontSet& fonts, const CardFacts& f, bool detail) {
   }
   // Art window.
   const float ax = 11 * u, ay = 11 * u, aw = W - 22 * u, ah = H - 60 * u;
-  const std::uint32_t h = Hash(f.word);
-  c.VerticalGradient(ax, ay, aw, ah, Hsv(static_cast<float>((h >> 5) % 360), 0.45f, 0.55f), Hsv(static_cast<float>((h >> 5) % 360) + 40, 0.6f, 0.2f), 8 * u);
-  Emblem(c, f, ax + aw / 2, ay + ah * 0.52f, ah * 0.34f);
+  PixelCanvas art(static_cast<int>(std::lround(aw)), static_cast<int>(std::lround(ah)));
+  DrawCardArt(art, f, ArtBox{0, 0, static_cast<float>(art.Width()), static_cast<float>(art.Height())});
+  c.Draw(art, static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)), 8 * u);
   Shine(c, ax, ay, aw, ah, 8 * u);
   // Name band.
   const float by = H - 46 * u;
@@ -323,11 +294,12 @@ PictureInfo ClassifyPicture(std::string_view path) {
   if (path.starts_with("Cards/")) {
     const std::string_view word = path.substr(6);
     if (FindCardFacts(word) != nullptr) {
-      set(PictureFamily::CardTile, word, 160, 200);
+      set(PictureFamily::CardTile, word, kTileWidth, kTileHeight);
     } else if (!word.empty() && (word.back() == '1' || word.back() == '2') &&
                FindCardFacts(word.substr(0, word.size() - 1)) != nullptr) {
       const bool detail = word.back() == '2';
-      set(detail ? PictureFamily::CardDetail : PictureFamily::CardLocked, word.substr(0, word.size() - 1), detail ? 320 : 160, detail ? 400 : 200);
+      set(detail ? PictureFamily::CardDetail : PictureFamily::CardLocked, word.substr(0, word.size() - 1), detail ? kDetailWidth : kTileWidth,
+          detail ? kDetailHeight : kTileHeight);
     }
   } else if (path == "Sprites/chests/gold") {
     set(PictureFamily::Gold, "gold", 256, 256);

@@ -179,6 +179,20 @@ void PixelCanvas::FillStar(float cx, float cy, float outer, float inner, int poi
   FillPolygon(pts, c);
 }
 
+void PixelCanvas::Draw(const PixelCanvas& src, int left, int top, float radius) {
+  const float w = static_cast<float>(src.w_), h = static_cast<float>(src.h_);
+  for (int y = 0; y < src.h_; ++y) {
+    for (int x = 0; x < src.w_; ++x) {
+      const std::uint32_t p = src.px_[static_cast<std::size_t>(y) * static_cast<std::size_t>(src.w_) + static_cast<std::size_t>(x)];
+      const auto a = static_cast<std::uint8_t>(p >> 24);
+      if (a == 0) continue;
+      float cover = 1;
+      if (radius > 0) cover = Coverage(RoundRectDistance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f, 0, 0, w, h, radius));
+      Blend(left + x, top + y, Rgba{static_cast<std::uint8_t>(p >> 16), static_cast<std::uint8_t>(p >> 8), static_cast<std::uint8_t>(p), a}, cover);
+    }
+  }
+}
+
 void PixelCanvas::BlitText(SDL_Surface* glyphs, int left, int top, Rgba c, float scale) {
   SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
   if (argb == nullptr) return;

@@ -46,6 +46,9 @@ class PixelCanvas {
   // A star with n points around (cx, cy).
   void FillStar(float cx, float cy, float outer, float inner, int points, float rotation, Rgba c);
 
+  // Paints another canvas over this one with its top left at (left, top), its corners rounded.
+  void Draw(const PixelCanvas& src, int left, int top, float radius);
+
   // Text centred on cx with its top at y, shrunk to fit maxWidth; returns its height.
   int Text(TTF_Font* font, std::string_view text, float cx, float y, float maxWidth, Rgba c, bool shadow = true);
 

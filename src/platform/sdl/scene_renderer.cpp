@@ -1,5 +1,7 @@
 #include "platform/sdl/scene_renderer.h"
 
+#include <fmt/format.h>
+
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -210,7 +212,7 @@ void SceneRenderer::DrawPlainText(const std::string& s, const Rect& r, int sizeU
   DrawText(t, r);
 }
 
-void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
+void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view notice) {
   ++frame_;
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
@@ -226,15 +228,15 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
       if (clip.w <= 0 || clip.h <= 0) continue;
       SetClip(placed.clip);
       const UiElement& e = *placed.element;
+      if (e.modal) {
+        // A pop-up dims everything drawn before it.
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
+        SDL_RenderFillRectF(renderer_, &canvas);
+        SetClip(placed.clip);
+      }
       switch (e.Kind()) {
         case ElementKind::Panel: {
-          if (static_cast<const UiPanel&>(e).modal) {
-            // A pop-up dims everything drawn before it.
-            SDL_RenderSetClipRect(renderer_, nullptr);
-            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
-            SDL_RenderFillRectF(renderer_, &canvas);
-            SetClip(placed.clip);
-          }
           if (e.color.a > 0) {
             const SDL_FRect f = ToPixels(placed.rect);
             SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);
@@ -269,35 +271,59 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads) {
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   DrawAds(ads);
+  if (!notice.empty()) {
+    const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 200);
+    SDL_RenderFillRectF(renderer_, &all);
+    const SDL_FRect card = ToPixels(Rect{30, 260, 480, 440});
+    SDL_SetRenderDrawColor(renderer_, 48, 40, 36, 255);
+    SDL_RenderFillRectF(renderer_, &card);
+    SDL_SetRenderDrawColor(renderer_, 232, 186, 60, 255);
+    SDL_RenderDrawRectF(renderer_, &card);
+    DrawPlainText("Your saved progress", Rect{50, 280, 440, 50}, 28, true, Color{255, 214, 90, 255});
+    DrawPlainText(std::string(notice), Rect{50, 340, 440, 290}, 18, false, Color{235, 235, 240, 255});
+    DrawPlainText("Click to go on", Rect{50, 640, 440, 40}, 18, true, Color{190, 198, 220, 255});
+  }
   TrimTextCache();
   TrimPictureCache();
 }
 
 void SceneRenderer::DrawAds(const AdView& ads) {
   if (ads.banner) {
-    const SDL_FRect f = ToPixels(kBannerRect);
+    const SDL_FRect f = ToPixels(*ads.banner);
     SDL_SetRenderDrawColor(renderer_, 245, 245, 235, 240);
     SDL_RenderFillRectF(renderer_, &f);
     SDL_SetRenderDrawColor(renderer_, 200, 160, 40, 255);
     SDL_RenderDrawRectF(renderer_, &f);
-    DrawPlainText("Ad  \u2022  simulated banner", kBannerRect, 18, true, Color{60, 60, 70, 255});
+    DrawPlainText("Ad  \u2022  simulated banner", *ads.banner, 18, true, Color{60, 60, 70, 255});
   }
-  if (ads.interstitial) {
-    const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 215);
-    SDL_RenderFillRectF(renderer_, &all);
-    const Rect card{50, 250, 440, 420};
-    const SDL_FRect f = ToPixels(card);
-    SDL_SetRenderDrawColor(renderer_, 250, 244, 225, 255);
-    SDL_RenderFillRectF(renderer_, &f);
+  if (ads.overlay == AdView::Overlay::None) return;
+  const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 215);
+  SDL_RenderFillRectF(renderer_, &all);
+  const Rect card{50, 250, 440, 420};
+  const SDL_FRect f = ToPixels(card);
+  SDL_SetRenderDrawColor(renderer_, 250, 244, 225, 255);
+  SDL_RenderFillRectF(renderer_, &f);
+  if (ads.overlay == AdView::Overlay::Interstitial) {
     DrawPlainText("Advertisement", Rect{50, 290, 440, 60}, 36, true, Color{40, 40, 60, 255});
     DrawPlainText("A simulated full-screen advert.\nClose it to go on.", Rect{70, 380, 400, 140}, 24, false,
                   Color{70, 70, 90, 255});
-    const SDL_FRect close = ToPixels(kInterstitialCloseRect);
-    SDL_SetRenderDrawColor(renderer_, 230, 70, 60, 255);
-    SDL_RenderFillRectF(renderer_, &close);
-    DrawPlainText("\u2715", kInterstitialCloseRect, 44, true, Color{255, 255, 255, 255});
+  } else {
+    DrawPlainText("Rewarded video", Rect{50, 290, 440, 60}, 36, true, Color{40, 40, 60, 255});
+    if (ads.rewardSecondsLeft > 0) {
+      DrawPlainText(fmt::format("Reward in {} s", ads.rewardSecondsLeft), Rect{70, 380, 400, 70}, 40, true,
+                    Color{30, 110, 50, 255});
+      DrawPlainText("Closing the video now earns nothing.", Rect{70, 470, 400, 80}, 22, false, Color{70, 70, 90, 255});
+    } else {
+      DrawPlainText("Reward earned!", Rect{70, 380, 400, 70}, 40, true, Color{30, 110, 50, 255});
+      DrawPlainText("Close the video to go on.", Rect{70, 470, 400, 80}, 22, false, Color{70, 70, 90, 255});
+    }
   }
+  const SDL_FRect close = ToPixels(kAdCloseRect);
+  SDL_SetRenderDrawColor(renderer_, 230, 70, 60, 255);
+  SDL_RenderFillRectF(renderer_, &close);
+  DrawPlainText("\u2715", kAdCloseRect, 44, true, Color{255, 255, 255, 255});
 }
 
 void SceneRenderer::TrimTextCache() {

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/scene.h"
@@ -22,14 +24,14 @@ namespace chestsim {
 
 // What the advert service currently shows on top of the scene.
 struct AdView {
-  bool banner = false;
-  bool interstitial = false;
+  enum class Overlay { None, Interstitial, Rewarded };
+  std::optional<Rect> banner;  // where the banner is, while one is shown (canvas units)
+  Overlay overlay = Overlay::None;
+  int rewardSecondsLeft = 0;   // the rewarded video's countdown; 0 once the reward is earned
 };
 
-// The banner strip (bottom centre, 100 units above the bottom edge) and the interstitial's
-// close button, in canvas units.
-inline constexpr Rect kBannerRect{0, 810, 540, 50};
-inline constexpr Rect kInterstitialCloseRect{440, 40, 80, 80};
+// The close button of a shown advert, in canvas units.
+inline constexpr Rect kAdCloseRect{440, 40, 80, 80};
 
 class SceneRenderer {
  public:
@@ -45,7 +47,8 @@ class SceneRenderer {
   // The output pixels the canvas covers.
   [[nodiscard]] SDL_Rect CanvasPixels() const noexcept;
 
-  void Draw(const Scene* scene, const AdView& ads);
+  // The scene, then the adverts, then `notice` (when not empty) in a card over everything.
+  void Draw(const Scene* scene, const AdView& ads, std::string_view notice = {});
 
   // The texture for a picture: its art file when the library found one, else a generated
   // picture. Made once per picture (resource path and art file) and kept while it is shown; the

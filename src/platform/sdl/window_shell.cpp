@@ -38,7 +38,9 @@ std::uint64_t FloatBits(float f) noexcept {
 std::uint64_t Fingerprint(const Scene* scene, const AdView& ads) {
   std::uint64_t h = 1469598103934665603ull;
   h = Mix(h, reinterpret_cast<std::uintptr_t>(scene));
-  h = Mix(h, (ads.banner ? 1u : 0u) | (ads.interstitial ? 2u : 0u));
+  h = Mix(h, (ads.banner ? 1u : 0u) | (static_cast<unsigned>(ads.overlay) << 1));
+  h = Mix(h, static_cast<std::uint64_t>(ads.rewardSecondsLeft));
+  if (ads.banner) h = Mix(h, FloatBits(ads.banner->y));
   if (scene == nullptr) return h;
   for (const auto& e : scene->Elements()) {
     h = Mix(h, e->IsActive() ? 1 : 0);
@@ -140,11 +142,12 @@ WindowShell::~WindowShell() {
   SDL_Quit();
 }
 
-void WindowShell::Attach(SceneHost& host, const SimulatedAdService& ads) {
+void WindowShell::Attach(SceneHost& host, SimulatedAdService& ads) {
   host_ = &host;
   ads_ = &ads;
+  ads.SetRewardedHeld(true);
   shownSeen_ = ads.AdvertsShown();
-  adOverlay_ = false;
+  overlay_ = AdView::Overlay::None;
   gesture_.Cancel();
   forceDraw_ = true;
 }
@@ -178,8 +181,12 @@ WindowPoint WindowShell::ToWindow(float x, float y) const {
 
 AdView WindowShell::Ads() const {
   AdView view;
-  if (ads_ != nullptr) view.banner = ads_->BannerShown();
-  view.interstitial = adOverlay_;
+  if (ads_ != nullptr && ads_->Banner()) view.banner = SimulatedAdService::BannerRect(*ads_->Banner());
+  view.overlay = overlay_;
+  if (overlay_ == AdView::Overlay::Rewarded && ads_ != nullptr && ads_->RewardedPlaying() && host_ != nullptr) {
+    const double left = kRewardedVideoSeconds - (host_->Time() - videoBegan_);
+    view.rewardSecondsLeft = std::max(1, static_cast<int>(std::ceil(left)));
+  }
   return view;
 }
 
@@ -187,8 +194,30 @@ void WindowShell::WatchAds() {
   if (ads_ == nullptr) return;
   if (ads_->AdvertsShown() != shownSeen_) {
     shownSeen_ = ads_->AdvertsShown();
-    adOverlay_ = true;
+    // A shown rewarded video plays until it is ended here; a shown interstitial is over at once.
+    if (ads_->RewardedPlaying()) {
+      overlay_ = AdView::Overlay::Rewarded;
+      videoBegan_ = host_ != nullptr ? host_->Time() : 0;
+    } else {
+      overlay_ = AdView::Overlay::Interstitial;
+    }
   }
+  // The video has played to its end: the reward is earned; the overlay stays until closed.
+  if (overlay_ == AdView::Overlay::Rewarded && ads_->RewardedPlaying() && host_ != nullptr &&
+      host_->Time() - videoBegan_ >= kRewardedVideoSeconds) {
+    ads_->EndRewarded(true);
+  }
+}
+
+void WindowShell::CloseAdOverlay() {
+  if (overlay_ == AdView::Overlay::Rewarded && ads_ != nullptr) ads_->EndRewarded(false);
+  overlay_ = AdView::Overlay::None;
+  forceDraw_ = true;
+}
+
+void WindowShell::ShowNotice(const std::string& text) {
+  notice_ = notice_.empty() ? text : notice_ + "\n\n" + text;
+  forceDraw_ = true;
 }
 
 Scene* WindowShell::CurrentScene() const { return host_ != nullptr ? host_->Current() : nullptr; }
@@ -201,6 +230,14 @@ void WindowShell::Handle(const SDL_Event& event) {
     gesture_.Cancel();
     gestureScene_ = scene;
   }
+  const bool dismiss = (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
+                       (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT);
+  if (!notice_.empty() && dismiss) {
+    // The message takes the click or key that closes it; the scene sees nothing of it.
+    notice_.clear();
+    forceDraw_ = true;
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT: quit_ = true; break;
     case SDL_WINDOWEVENT:
@@ -209,11 +246,11 @@ void WindowShell::Handle(const SDL_Event& event) {
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym != SDLK_ESCAPE) break;
-      if (adOverlay_) {
-        adOverlay_ = false;
+      if (AdOverlayUp()) {
+        CloseAdOverlay();
       } else if (scene != nullptr) {
         // Escape closes the topmost pop-up as its close button would.
-        const UiPanel* popup = TopModal(DrawOrder(*scene));
+        const UiElement* popup = TopPopup(DrawOrder(*scene));
         if (popup != nullptr && !popup->closeButton.empty()) {
           const std::string name = popup->closeButton;  // the tap may replace the scene
           lastTap_ = TapRecord{name, host_->Tap(name)};
@@ -226,12 +263,12 @@ void WindowShell::Handle(const SDL_Event& event) {
       if (event.button.button != SDL_BUTTON_LEFT) break;
       lastInput_ = static_cast<double>(SDL_GetTicks64()) / 1000.0;
       const SDL_FPoint p = CanvasPoint(event.button.x, event.button.y);
-      if (adOverlay_) {
+      if (AdOverlayUp()) {
         // Only the overlay's close button answers while an advert is up.
-        if (Contains(kInterstitialCloseRect, p.x, p.y)) adOverlay_ = false;
+        if (Contains(kAdCloseRect, p.x, p.y)) CloseAdOverlay();
         break;
       }
-      if (Ads().banner && Contains(kBannerRect, p.x, p.y)) break;
+      if (const AdView ads = Ads(); ads.banner && Contains(*ads.banner, p.x, p.y)) break;
       if (scene != nullptr) gesture_.Press(*scene, p.x, p.y);
       break;
     }
@@ -256,7 +293,7 @@ void WindowShell::Handle(const SDL_Event& event) {
       break;
     }
     case SDL_MOUSEWHEEL: {
-      if (scene == nullptr || adOverlay_) break;
+      if (scene == nullptr || AdOverlayUp()) break;
       lastInput_ = static_cast<double>(SDL_GetTicks64()) / 1000.0;
       int mx = 0, my = 0;
       SDL_GetMouseState(&mx, &my);
@@ -283,7 +320,7 @@ void WindowShell::Draw(bool force) {
   const AdView ads = Ads();
   const std::uint64_t print = Fingerprint(scene, ads);
   if (!force && !forceDraw_ && print == drawn_) return;
-  painter_->Draw(scene, ads);
+  painter_->Draw(scene, ads, notice_);
   SDL_RenderPresent(renderer_);
   drawn_ = print;
   forceDraw_ = false;
@@ -309,7 +346,7 @@ void WindowShell::ClickCanvas(float x, float y) {
 
 bool WindowShell::Screenshot(const std::string& file, std::string& error) {
   // Read back a fresh frame of just the canvas.
-  painter_->Draw(CurrentScene(), Ads());
+  painter_->Draw(CurrentScene(), Ads(), notice_);
   const SDL_Rect area = painter_->CanvasPixels();
   SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, area.w, area.h, 32, SDL_PIXELFORMAT_ARGB8888);
   if (shot == nullptr) {

@@ -1,6 +1,8 @@
 // WindowShell: the desktop window, its renderer and the pointer input, drawing one scene host at
 // a time. A pointer tap on a button goes to the host's Tap; a shown interstitial or rewarded
-// video covers the scene until its close button (or Escape) closes it.
+// video covers the scene until its close button (or Escape) closes it. A rewarded video plays
+// for kRewardedVideoSeconds of frame time, counting down; closed before the end it earns nothing.
+// A shown banner is drawn where its request puts it and takes the taps that land on it.
 #pragma once
 
 #include <cstdint>
@@ -36,8 +38,11 @@ class WindowShell {
   WindowShell(const WindowShell&) = delete;
   WindowShell& operator=(const WindowShell&) = delete;
 
-  // Draws and feeds this host from now on; an advert the ad service shows raises the overlay.
-  void Attach(SceneHost& host, const SimulatedAdService& ads);
+  static constexpr double kRewardedVideoSeconds = 5;
+
+  // Draws and feeds this host from now on; an advert the ad service shows raises the overlay,
+  // and the service's rewarded videos play until the viewer ends them here.
+  void Attach(SceneHost& host, SimulatedAdService& ads);
   // Waits up to `timeoutMs` for an event (not at all for 0), then handles every queued event.
   void Pump(int timeoutMs);
   void DrainEvents() { Pump(0); }
@@ -66,8 +71,13 @@ class WindowShell {
     lastTap_.reset();
     return t;
   }
-  [[nodiscard]] bool AdOverlayUp() const noexcept { return adOverlay_; }
-  void CloseAdOverlay() noexcept { adOverlay_ = false; }
+  // Shows a message over the scene until the user clicks or presses Escape; a second one
+  // follows the first.
+  void ShowNotice(const std::string& text);
+
+  [[nodiscard]] bool AdOverlayUp() const noexcept { return overlay_ != AdView::Overlay::None; }
+  // Closes a shown advert as its close button does (a rewarded video still playing earns nothing).
+  void CloseAdOverlay();
 
  private:
   WindowShell() = default;
@@ -85,12 +95,14 @@ class WindowShell {
   std::unique_ptr<FontSet> fonts_;
   std::unique_ptr<SceneRenderer> painter_;
   SceneHost* host_ = nullptr;
-  const SimulatedAdService* ads_ = nullptr;
+  SimulatedAdService* ads_ = nullptr;
   std::uint64_t shownSeen_ = 0;  // the ad service's shown count already answered by the overlay
   PointerGesture gesture_;
   const Scene* gestureScene_ = nullptr;
   std::optional<TapRecord> lastTap_;
-  bool adOverlay_ = false;
+  AdView::Overlay overlay_ = AdView::Overlay::None;
+  double videoBegan_ = 0;  // frame time when the shown rewarded video began
+  std::string notice_;  // the message shown over everything, empty when none
   bool quit_ = false;
   bool forceDraw_ = true;
   std::uint64_t drawn_ = 0;

@@ -175,5 +175,21 @@ TEST_F(SimulatedAdServiceTest, AHeldVideoEarnsOnlyWhenWatchedToTheEnd) {
   }
 }
 
+TEST_F(SimulatedAdServiceTest, TheBannerRequestPlacesTheSimulatedBanner) {
+  struct Case {
+    BannerPosition position;
+    std::int32_t margin;
+    float y;
+  };
+  for (const Case& c : {Case{BannerPosition::BottomCenter, 100, 810}, Case{BannerPosition::BottomCenter, 0, 910},
+                        Case{BannerPosition::TopCenter, 100, 100}}) {
+    const Rect r = SimulatedAdService::BannerRect(BannerRequest{BannerSize::Smart, c.position, c.margin, "b"});
+    EXPECT_EQ(r.y, c.y);
+    EXPECT_EQ(r.x, 0);
+    EXPECT_EQ(r.w, 540);
+    EXPECT_EQ(r.h, SimulatedAdService::kSmartBannerHeight);
+  }
+}
+
 }  // namespace
 }  // namespace chestsim

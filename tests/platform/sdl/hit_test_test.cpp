@@ -62,18 +62,37 @@ TEST_F(HitTestFixture, ModalPopupTakesEveryTapOutsideIt) {
     EXPECT_EQ(HitTest(scene, x, y), nullptr) << x << "," << y;
   }
   EXPECT_EQ(ScrollableAt(DrawOrder(scene), 100, 600), nullptr) << "the list under the pop-up does not scroll";
-  EXPECT_EQ(TopModal(DrawOrder(scene)), popup);
+  EXPECT_EQ(TopPopup(DrawOrder(scene)), popup);
 
   UiPanel& second = scene.AddPanel("Second", nullptr, Rect{0, 700, 100, 100}, 9);
   second.modal = true;
-  EXPECT_EQ(TopModal(DrawOrder(scene)), &second);
+  second.closeButton = "SecondClose";
+  EXPECT_EQ(TopPopup(DrawOrder(scene)), &second);
   EXPECT_EQ(HitTest(scene, 320, 170), nullptr) << "the lower pop-up is covered by the upper one";
 
   second.SetActive(false);
   popup->SetActive(false);
-  EXPECT_EQ(TopModal(DrawOrder(scene)), nullptr);
+  EXPECT_EQ(TopPopup(DrawOrder(scene)), nullptr);
   EXPECT_EQ(HitTest(scene, 50, 150), chest);
   EXPECT_EQ(ScrollableAt(DrawOrder(scene), 100, 600), list);
+}
+
+// An opaque sheet without a picture (the card detail page) takes the taps and the wheel over it
+// from what lies under it; a solid bar inside a list does not keep that list from scrolling.
+TEST_F(HitTestFixture, OpaqueSheetCoversWhatLiesUnderIt) {
+  popup->SetActive(false);
+  UiImage& sheet = scene.AddImage("Sheet", nullptr, Rect{0, 450, 540, 400}, 8);
+  sheet.color = Color{40, 40, 60, 255};
+  sheet.closeButton = "Close";
+  EXPECT_EQ(HitTest(scene, 100, 600), nullptr) << "the tile under the sheet";
+  EXPECT_EQ(ScrollableAt(DrawOrder(scene), 100, 600), nullptr);
+  EXPECT_EQ(TopPopup(DrawOrder(scene)), &sheet);
+  sheet.color.a = 120;  // see-through: the tile answers
+  EXPECT_EQ(HitTest(scene, 100, 600), scene.Find("Tile1"));
+  sheet.SetActive(false);
+  UiImage& bar = scene.AddImage("Bar", list, Rect{0, 100, 540, 20}, 5);
+  bar.color = Color{200, 160, 40, 255};
+  EXPECT_EQ(ScrollableAt(DrawOrder(scene), 100, 605), list) << "a bar in the list scrolls its list";
 }
 
 TEST_F(HitTestFixture, TopmostButtonWinsAndTextsDoNotBlock) {

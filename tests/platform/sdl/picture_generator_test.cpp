@@ -3,7 +3,10 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -60,8 +63,8 @@ TEST_F(PictureGeneratorTest, EveryPathFamilyYieldsDistinctPicturesOfItsSize) {
     int w, h;
   };
   std::vector<Family> families;
-  Family tiles{{}, PictureFamily::CardTile, 160, 200}, locked{{}, PictureFamily::CardLocked, 160, 200},
-      detail{{}, PictureFamily::CardDetail, 320, 400};
+  Family tiles{{}, PictureFamily::CardTile, 100, 125}, locked{{}, PictureFamily::CardLocked, 100, 125},
+      detail{{}, PictureFamily::CardDetail, 160, 200};
   for (const auto& f : CardFactsList()) {
     tiles.paths.push_back("Cards/" + f.word);
     locked.paths.push_back("Cards/" + f.word + "1");
@@ -121,6 +124,113 @@ TEST_F(PictureGeneratorTest, NotOwnedTileIsGreyedOwnedTileIsColoured) {
     const Summary notOwned = Make(std::string("Cards/") + word + "1");
     EXPECT_GT(owned.coloured, owned.w * owned.h / 3) << word;
     EXPECT_EQ(notOwned.coloured, 0) << word;
+  }
+}
+
+// A picture's pixels (0xAARRGGBB, row after row).
+std::vector<std::uint32_t> Pixels(SDL_Surface* s) {
+  std::vector<std::uint32_t> out;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  SDL_UnlockSurface(s);
+  return out;
+}
+
+int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }
+
+// Whether two pixels look different to the eye: some channel differs by more than a fifth.
+bool Differs(std::uint32_t a, std::uint32_t b) {
+  for (const int shift : {16, 8, 0}) {
+    if (std::abs(Channel(a, shift) - Channel(b, shift)) > 50) return true;
+  }
+  return false;
+}
+
+// The picture as a coarse grid of mean colours (r, g, b per cell), whatever its size, so that
+// two sizes of one design can be compared.
+std::vector<float> Coarse(SDL_Surface* s) {
+  constexpr int kCols = 10, kRows = 12;
+  std::vector<float> sum(kCols * kRows * 3, 0.0f);
+  std::vector<int> n(kCols * kRows, 0);
+  const std::vector<std::uint32_t> px = Pixels(s);
+  for (int y = 0; y < s->h; ++y) {
+    for (int x = 0; x < s->w; ++x) {
+      const std::uint32_t p = px[static_cast<std::size_t>(y * s->w + x)];
+      const int cell = (y * kRows / s->h) * kCols + x * kCols / s->w;
+      const float rgb[3] = {static_cast<float>(Channel(p, 16)), static_cast<float>(Channel(p, 8)), static_cast<float>(Channel(p, 0))};
+      for (int k = 0; k < 3; ++k) sum[static_cast<std::size_t>(cell * 3 + k)] += rgb[k];
+      ++n[static_cast<std::size_t>(cell)];
+    }
+  }
+  for (std::size_t i = 0; i < sum.size(); ++i) sum[i] /= static_cast<float>(std::max(1, n[i / 3]));
+  return sum;
+}
+
+float Distance(const std::vector<float>& a, const std::vector<float>& b) {
+  float d = 0;
+  for (std::size_t i = 0; i < a.size(); ++i) d += (a[i] - b[i]) * (a[i] - b[i]);
+  return d;
+}
+
+TEST_F(PictureGeneratorTest, EveryTwoCardTilesDifferInManyPixels) {
+  const auto& kinds = CardFactsList();
+  std::vector<std::vector<std::uint32_t>> tiles;
+  for (const auto& f : kinds) {
+    SDL_Surface* s = generator.Generate("Cards/" + f.word);
+    ASSERT_NE(s, nullptr);
+    tiles.push_back(Pixels(s));
+    SDL_FreeSurface(s);
+  }
+  // The frame, name band and cost badge are alike by rarity; the art must set every pair apart.
+  const std::size_t area = tiles[0].size();
+  std::size_t closest = area;
+  std::string closestPair;
+  for (std::size_t i = 0; i < tiles.size(); ++i) {
+    for (std::size_t j = i + 1; j < tiles.size(); ++j) {
+      std::size_t differing = 0;
+      for (std::size_t k = 0; k < area; ++k) differing += Differs(tiles[i][k], tiles[j][k]) ? 1 : 0;
+      if (differing < closest) {
+        closest = differing;
+        closestPair = kinds[i].word + " and " + kinds[j].word;
+      }
+    }
+  }
+  EXPECT_GT(closest, area / 10) << closestPair << " differ in only " << closest << " of " << area << " pixels";
+}
+
+TEST_F(PictureGeneratorTest, EachKindsThreePicturesShareItsDesign) {
+  // Seen coarsely, a kind's large picture is closer to its own tile than to any other kind's;
+  // its not-owned tile is its owned tile greyed, but for the lock drawn over it.
+  const auto& kinds = CardFactsList();
+  std::vector<std::vector<float>> tiles, details;
+  for (const auto& f : kinds) {
+    SDL_Surface* tile = generator.Generate("Cards/" + f.word);
+    SDL_Surface* large = generator.Generate("Cards/" + f.word + "2");
+    SDL_Surface* locked = generator.Generate("Cards/" + f.word + "1");
+    ASSERT_TRUE(tile != nullptr && large != nullptr && locked != nullptr);
+    tiles.push_back(Coarse(tile));
+    details.push_back(Coarse(large));
+    const std::vector<std::uint32_t> owned = Pixels(tile), greyed = Pixels(locked);
+    std::size_t same = 0;
+    for (std::size_t k = 0; k < owned.size(); ++k) {
+      const float grey = 0.3f * static_cast<float>(Channel(owned[k], 16)) + 0.59f * static_cast<float>(Channel(owned[k], 8)) +
+                         0.11f * static_cast<float>(Channel(owned[k], 0));
+      same += std::abs(grey * 0.55f - static_cast<float>(Channel(greyed[k], 8))) <= 2 ? 1 : 0;
+    }
+    EXPECT_GT(same, owned.size() * 85 / 100) << f.word;
+    SDL_FreeSurface(tile);
+    SDL_FreeSurface(large);
+    SDL_FreeSurface(locked);
+  }
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    std::size_t nearest = 0;
+    for (std::size_t j = 1; j < tiles.size(); ++j) {
+      if (Distance(details[i], tiles[j]) < Distance(details[i], tiles[nearest])) nearest = j;
+    }
+    EXPECT_EQ(kinds[nearest].word, kinds[i].word) << "large picture of " << kinds[i].word;
   }
 }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "platform/simulated_ad_service.h"
 #include "platform/sprite_library.h"
 
 namespace chestsim {
@@ -203,13 +204,47 @@ TEST_F(SceneRendererTest, PicturesNoLongerShownAreDroppedBeyondTheBudget) {
 TEST_F(SceneRendererTest, BannerStripAndAdvertOverlayDrawOverTheScene) {
   UiImage& bottom = scene.AddImage("Bottom", root, Rect{0, 700, 540, 260}, 1);
   bottom.color = kRed;
-  Draw(AdView{true, false});
+  AdView banner;
+  banner.banner = SimulatedAdService::BannerRect(BannerRequest{BannerSize::Smart, BannerPosition::BottomCenter, 100, "defaultBanner"});
+  Draw(banner);
   EXPECT_TRUE(IsRed(20, 800)) << "above the strip";
   EXPECT_FALSE(IsRed(20, 835)) << "the strip sits 100 units above the bottom edge";
+  EXPECT_FALSE(IsRed(520, 835)) << "across the whole width";
   EXPECT_TRUE(IsRed(20, 900)) << "below the strip";
-  Draw(AdView{false, true});
-  EXPECT_FALSE(IsRed(20, 900)) << "a shown advert dims everything";
-  EXPECT_NE(At(480, 80), At(20, 20)) << "with its close button";
+  for (const AdView::Overlay overlay : {AdView::Overlay::Interstitial, AdView::Overlay::Rewarded}) {
+    AdView shown;
+    shown.overlay = overlay;
+    shown.rewardSecondsLeft = 3;
+    Draw(shown);
+    EXPECT_FALSE(IsRed(20, 900)) << "a shown advert dims everything";
+    EXPECT_NE(At(480, 80), At(20, 20)) << "with its close button";
+  }
+}
+
+TEST_F(SceneRendererTest, TheRewardedOverlayShowsItsCountdown) {
+  AdView view;
+  view.overlay = AdView::Overlay::Rewarded;
+  const Rect countdown{70, 380, 400, 70};
+  std::vector<int> inked;
+  for (const int seconds : {5, 1, 0}) {
+    view.rewardSecondsLeft = seconds;
+    Draw(view);
+    inked.push_back(Inked(countdown, At(60, 260)));  // the card's own colour
+  }
+  EXPECT_NE(inked[0], inked[1]) << "the count changes what is drawn";
+  EXPECT_NE(inked[1], inked[2]) << "and the end of the video shows otherwise";
+}
+
+// The store's notice lies over the scene and the adverts, in a card with its text.
+TEST_F(SceneRendererTest, ANoticeDrawsOverEverything) {
+  scene.AddImage("All", root, Rect{0, 0, 540, 960}, 1).color = kRed;
+  painter->Draw(&scene, AdView{}, "The store was damaged; it was kept aside.");
+  SDL_RenderPresent(renderer);
+  EXPECT_FALSE(IsRed(20, 20)) << "the scene is dimmed";
+  EXPECT_EQ(At(40, 500), 0x302824u) << "the card";
+  EXPECT_GT(Inked(Rect{50, 340, 440, 290}, 0xEBEBF0u) + Inked(Rect{50, 280, 440, 50}, 0xFFD65Au), 0) << "its text";
+  Draw();
+  EXPECT_TRUE(IsRed(20, 20)) << "without a notice the scene shows";
 }
 
 TEST_F(SceneRendererTest, ArtFileWinsOverTheGeneratedPicture) {

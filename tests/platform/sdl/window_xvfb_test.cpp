@@ -304,12 +304,59 @@ TEST(WindowTest, PopupBlocksTapsUnderItAndEscapeClosesIt) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// A rewarded video covers the window with its countdown. Closed before the end it pays nothing;
+// watched to the end it pays, and the overlay stays until its close button is clicked.
+TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("rewarded").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  auto gems = [&] { return app.Ask("get BarGems")["elements"][0]["text"].get<std::string>(); };
+
+  ASSERT_TRUE(app.Ask("ads rewarded ready").value("ok", false));
+  ASSERT_TRUE(app.Ask("tap ShowRewardedAdVideo").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 1").value("ok", false));
+  EXPECT_TRUE(app.Ask("pause 0.1").value("advert", false)) << "the video covers the window";
+  const fs::path countdown = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-rewarded-countdown.png";
+  ASSERT_TRUE(app.Ask("screenshot " + countdown.string()).value("ok", false));
+  // A scripted tap closes a shown advert first, as a player would: here, before the video's end.
+  ASSERT_TRUE(app.Ask("tap ShopClicked").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 6").value("ok", false));
+  EXPECT_EQ(gems(), "0") << "an early close earns nothing";
+
+  ASSERT_TRUE(app.Ask("tap ShopClicked_No").value("ok", false));
+  ASSERT_TRUE(app.Ask("ads rewarded ready").value("ok", false));
+  ASSERT_TRUE(app.Ask("tap ShowRewardedAdVideo").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 6").value("ok", false));
+  EXPECT_EQ(gems(), "2500") << "watched to the end, it pays";
+  EXPECT_TRUE(app.Ask("pause 0.1").value("advert", false)) << "the overlay waits for its close button";
+  const fs::path earned = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-rewarded-earned.png";
+  ASSERT_TRUE(app.Ask("screenshot " + earned.string()).value("ok", false));
+  EXPECT_GT(Difference(countdown, earned), 0.001) << "the end of the video shows otherwise";
+
+  const Json close = app.Ask("locate @close");
+  ASSERT_TRUE(close.value("ok", false)) << close.dump();
+  ASSERT_EQ(std::system(("xdotool search --onlyvisible --name '^chestsim$' mousemove --window %1 " +
+                         std::to_string(close["x"].get<int>()) + " " + std::to_string(close["y"].get<int>()) +
+                         " sleep 0.2 click 1 >/dev/null 2>&1 &").c_str()),
+            0);
+  Json paused;
+  for (int i = 0; i < 12 && (paused = app.Ask("pause 0.25")).value("advert", true); ++i) {
+  }
+  EXPECT_FALSE(paused.value("advert", true)) << "the close button ends the video";
+  EXPECT_EQ(gems(), "2500") << "one reward";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
 // The tracker's tiles in the window: a scripted tap is a click at the tile as drawn, so a tile
 // below the fold is first scrolled into view, and one above it after scrolling back.
 TEST(WindowTest, TrackerTilesAreClickedThroughTheScrollingGrid) {
   if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
   AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("tracker").string()}, true);
   ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
   ASSERT_TRUE(app.Ask("tap ChestTrackerCanvasClicked").value("ok", false)) << app.Errors();
   for (const char* n : {"200", "1", "240"}) {
     SCOPED_TRACE(n);
@@ -319,6 +366,76 @@ TEST(WindowTest, TrackerTilesAreClickedThroughTheScrollingGrid) {
     EXPECT_EQ(got["elements"][0]["text"], n);
     EXPECT_EQ(got["elements"][1]["picture"], "Sprites/icons/hand2");
   }
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// The collection in the window: a tile far down the list is clicked through the scrolling list,
+// a deck slot opens the card it holds, and the detail page covers the list completely: the same
+// page drawn over the list scrolled to its top and to its end looks the same to the pixel.
+TEST(WindowTest, CollectionTilesAndSlotsOpenAnOpaqueDetailPage) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("collection").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("pref cards string Vaskolm!1!1!0;").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false));
+  for (const char* step : {"tap CardsButton", "tap Vaskolm", "tap UseDeckBtn", "tap BattleDeckSlot1"}) {
+    ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  }
+  const fs::path top = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-detail-list-top.png";
+  ASSERT_TRUE(app.Ask("screenshot " + top.string()).value("ok", false));
+  for (const char* step : {"tap CancelBtn", "tap Amvelk"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  EXPECT_EQ(app.Ask("get StatName")["elements"][0]["text"], "Level 1 Amvelk");
+  for (const char* step : {"tap CancelBtn", "tap BattleDeckSlot1"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  EXPECT_EQ(app.Ask("get StatName")["elements"][0]["text"], "Level 1 Vaskolm");
+  const fs::path end = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-detail-list-end.png";
+  ASSERT_TRUE(app.Ask("screenshot " + end.string()).value("ok", false));
+  EXPECT_EQ(Difference(top, end), 0.0) << "the list shows through the detail page";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// The deck row in the window: a put from the detail page draws the card and its level under
+// slot 1 at once, and taking it out again draws the empty slot exactly as before.
+TEST(WindowTest, DeckRowShowsAPutAndARemovalAtOnce) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("deck").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("pref cards string Vaskolm!1!3!0;").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false));
+  const auto shoot = [&](const char* name) {
+    const fs::path file = fs::path(CHESTSIM_BUILD_DIR) / name;
+    EXPECT_TRUE(app.Ask("screenshot " + file.string()).value("ok", false)) << name;
+    return file;
+  };
+  ASSERT_EQ(app.Ask("tap CardsButton"), (Json{{"ok", true}}));
+  const fs::path empty = shoot("screenshot-deck-empty.png");
+  for (const char* step : {"tap Vaskolm", "tap UseDeckBtn"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  const fs::path put = shoot("screenshot-deck-put.png");
+  for (const char* step : {"tap BattleDeckSlot1", "tap RemoveDeckBtn"}) {
+    ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  }
+  const fs::path removed = shoot("screenshot-deck-removed.png");
+
+  SDL_Surface* shot = IMG_Load(put.string().c_str());
+  ASSERT_NE(shot, nullptr);
+  const double scale = shot->w / 540.0;
+  SDL_FreeSurface(shot);
+  // Slot 1 spans canvas x 6..68; its picture y 186..262 and its level label y 264..284.
+  const auto band = [&](const fs::path& png, int y0, int y1) {
+    std::vector<std::uint32_t> pixels;
+    for (int x = 8; x < 68; x += 2) {
+      const auto column =
+          Column(png, static_cast<int>(x * scale), static_cast<int>(y0 * scale), static_cast<int>(y1 * scale));
+      pixels.insert(pixels.end(), column.begin(), column.end());
+    }
+    return pixels;
+  };
+  EXPECT_NE(band(put, 190, 258), band(empty, 190, 258)) << "the card is not drawn";
+  EXPECT_NE(band(put, 264, 284), band(empty, 264, 284)) << "the level label is not drawn";
+  EXPECT_EQ(band(removed, 186, 284), band(empty, 186, 284)) << "the slot is not empty again";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
