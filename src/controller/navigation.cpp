@@ -179,11 +179,7 @@ void ChestOpener::InvLoadClicked() {
   }
   if (deckEmpty) {
     Inventory& i = Need(inv.get(), "inv");
-    for (float* counter : {&i.Deckd1, &i.Deckd2, &i.Deckd3, &i.Deckd4, &i.Deckd5, &i.Deckd6, &i.Deckd7, &i.Deckd8,
-                           &i.DeckElixir1, &i.DeckElixir2, &i.DeckElixir3, &i.DeckElixir4, &i.DeckElixir5,
-                           &i.DeckElixir6, &i.DeckElixir7, &i.DeckElixir8}) {
-      *counter = 0.0f;
-    }
+    for (const DeckSlotCounters& slot : kDeckSlotCounters) i.*slot.count = i.*slot.cost = 0.0f;
     i.Write();
     CurrencyShow();
   }

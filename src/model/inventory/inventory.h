@@ -11,6 +11,7 @@
 // stats are never stored: the load rebuilds them by replaying the card's level steps.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -103,5 +104,22 @@ class Inventory {
 
   PreferenceStore* store_;
 };
+
+// The two stored counters of battle-deck slot N, at index N - 1: its occupancy (DeckdN) and the
+// sum of the deck costs put into it (DeckElixirN).
+struct DeckSlotCounters {
+  float Inventory::*count;
+  float Inventory::*cost;
+};
+inline constexpr std::array<DeckSlotCounters, 8> kDeckSlotCounters{{
+    {&Inventory::Deckd1, &Inventory::DeckElixir1},
+    {&Inventory::Deckd2, &Inventory::DeckElixir2},
+    {&Inventory::Deckd3, &Inventory::DeckElixir3},
+    {&Inventory::Deckd4, &Inventory::DeckElixir4},
+    {&Inventory::Deckd5, &Inventory::DeckElixir5},
+    {&Inventory::Deckd6, &Inventory::DeckElixir6},
+    {&Inventory::Deckd7, &Inventory::DeckElixir7},
+    {&Inventory::Deckd8, &Inventory::DeckElixir8},
+}};
 
 }  // namespace chestsim
