@@ -139,7 +139,7 @@ void ChestOpener::ArenaManageClicked() {
   Play(sounds.clickMenuSound);
   CurrencyShow();
   SwitchPanels(&ChestOpener::ArenaManageClicked);
-  inv = std::make_unique<Inventory>(Need(services_.store, "store"));
+  LoadInventory();
   std::int32_t nextThreshold = 0;
   arena = inv->Arena(nextThreshold);
   ArenaTxt(true);
@@ -179,17 +179,13 @@ void ChestOpener::InvLoadClicked() {
   }
   if (deckEmpty) {
     Inventory& i = Need(inv.get(), "inv");
-    for (float* counter : {&i.Deckd1, &i.Deckd2, &i.Deckd3, &i.Deckd4, &i.Deckd5, &i.Deckd6, &i.Deckd7, &i.Deckd8,
-                           &i.DeckElixir1, &i.DeckElixir2, &i.DeckElixir3, &i.DeckElixir4, &i.DeckElixir5,
-                           &i.DeckElixir6, &i.DeckElixir7, &i.DeckElixir8}) {
-      *counter = 0.0f;
-    }
+    for (const DeckSlotCounters& slot : kDeckSlotCounters) i.*slot.count = i.*slot.cost = 0.0f;
     i.Write();
     CurrencyShow();
   }
   CurrencyShow();
   SwitchPanels(&ChestOpener::InvLoadClicked);
-  inv = std::make_unique<Inventory>(Need(services_.store, "store"));
+  LoadInventory();
   StatsUI(false);
   CardListUI(true);
   LoadCards();
@@ -200,7 +196,9 @@ void ChestOpener::RestartClicked_Yes() {
   // Both services first: progress is never wiped without the reload that follows it.
   PreferenceStore& store = Need(services_.store, "store");
   SceneLoader& scenes = Need(services_.scenes, "scenes");
-  // One unit: the host commits the deletion as one transaction after this handler.
+  // One unit: the host commits the deletion as one transaction after this handler. What this
+  // dispatch recorded before goes first, as it would have been stored before the wipe.
+  WritePending();
   store.DeleteAll();
   scenes.LoadScene(sceneName_);
 }

@@ -53,9 +53,13 @@ void ChestOpener::CurrencyShow() {
   std::int32_t rest = 0;
   const std::int32_t level = i.Lv(rest);
 
-  const float costs = i.DeckElixir1 + i.DeckElixir2 + i.DeckElixir3 + i.DeckElixir4 + i.DeckElixir5 + i.DeckElixir6 +
-                      i.DeckElixir7 + i.DeckElixir8;
-  const float slots = i.Deckd1 + i.Deckd2 + i.Deckd3 + i.Deckd4 + i.Deckd5 + i.Deckd6 + i.Deckd7 + i.Deckd8;
+  // Both sums in slot order, in single precision.
+  float costs = i.*kDeckSlotCounters[0].cost;
+  float slots = i.*kDeckSlotCounters[0].count;
+  for (std::size_t n = 1; n < kDeckSlotCounters.size(); ++n) {
+    costs += i.*kDeckSlotCounters[n].cost;
+    slots += i.*kDeckSlotCounters[n].count;
+  }
   status.DeckElixir->SetText(FormatDeckAverage(costs / slots, UserDecimalSeparator()));
 
   ShowTopLeagueIfReached();

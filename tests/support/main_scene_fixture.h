@@ -1,6 +1,6 @@
 // MainSceneFixture: the main scene "ZeraDurir" running in a scene host over an in-memory store,
-// with the recording sound player and link opener and the simulated ad service; the advert
-// manager is created first, as the app does.
+// with the recording sound player and link opener and the simulated ad service; a persistent
+// advert manager is there first, as the splash scene leaves it in the app.
 #pragma once
 
 #include <gtest/gtest.h>

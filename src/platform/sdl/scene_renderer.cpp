@@ -71,8 +71,8 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), fonts_(fonts), generator_(fonts) {}
 
 SceneRenderer::~SceneRenderer() {
-  for (auto& [sprite, texture] : sprites_) {
-    if (texture != nullptr) SDL_DestroyTexture(texture);
+  for (auto& [key, entry] : sprites_) {
+    if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
   }
   for (auto& [key, entry] : texts_) {
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
@@ -114,21 +114,28 @@ SDL_Texture* SceneRenderer::Texture(const Sprite& sprite) {
   key += '\0';
   key += sprite.ArtFile().string();
   auto it = sprites_.find(key);
-  if (it != sprites_.end()) return it->second;
+  if (it != sprites_.end()) {
+    it->second.used = frame_;
+    return it->second.texture;
+  }
   SDL_Surface* surface = nullptr;
   if (!sprite.ArtFile().empty()) surface = IMG_Load(sprite.ArtFile().string().c_str());
   if (surface == nullptr) surface = generator_.Generate(sprite.Path());
-  SDL_Texture* texture = nullptr;
+  PictureEntry entry;
+  entry.used = frame_;
+  SDL_Texture*& texture = entry.texture;
   if (surface != nullptr) {
     texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    entry.bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
     SDL_FreeSurface(surface);
     if (texture != nullptr) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     }
   }
-  sprites_.emplace(std::move(key), texture);
-  return texture;
+  if (texture == nullptr) entry.bytes = 0;
+  spriteBytes_ += entry.bytes;
+  return sprites_.emplace(std::move(key), entry).first->second.texture;
 }
 
 SceneRenderer::TextEntry* SceneRenderer::Line(const std::string& line, int px, bool bold, Color color) {
@@ -278,6 +285,7 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view
     DrawPlainText("Click to go on", Rect{50, 640, 440, 40}, 18, true, Color{190, 198, 220, 255});
   }
   TrimTextCache();
+  TrimPictureCache();
 }
 
 void SceneRenderer::DrawAds(const AdView& ads) {
@@ -319,7 +327,7 @@ void SceneRenderer::DrawAds(const AdView& ads) {
 }
 
 void SceneRenderer::TrimTextCache() {
-  if (texts_.size() < 3000) return;
+  if (texts_.size() < 300) return;
   for (auto it = texts_.begin(); it != texts_.end();) {
     if (it->second.used + 2 < frame_) {
       if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
@@ -327,6 +335,24 @@ void SceneRenderer::TrimTextCache() {
     } else {
       ++it;
     }
+  }
+}
+
+void SceneRenderer::TrimPictureCache() {
+  // Pictures cost far more memory than text lines: beyond the budget, the least recently shown
+  // go first, never one the last frame drew.
+  if (spriteBytes_ <= kPictureBudget) return;
+  using Entry = decltype(sprites_)::iterator;
+  std::vector<Entry> idle;
+  for (auto it = sprites_.begin(); it != sprites_.end(); ++it) {
+    if (it->second.used < frame_) idle.push_back(it);
+  }
+  std::sort(idle.begin(), idle.end(), [](const Entry& a, const Entry& b) { return a->second.used < b->second.used; });
+  for (const Entry& it : idle) {
+    if (spriteBytes_ <= kPictureBudget) break;
+    if (it->second.texture != nullptr) SDL_DestroyTexture(it->second.texture);
+    spriteBytes_ -= it->second.bytes;
+    sprites_.erase(it);
   }
 }
 

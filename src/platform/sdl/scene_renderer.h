@@ -2,6 +2,7 @@
 // 540 x 960 portrait canvas scaled to fit, letterboxed), plus the advert overlays.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -50,10 +51,19 @@ class SceneRenderer {
   void Draw(const Scene* scene, const AdView& ads, std::string_view notice = {});
 
   // The texture for a picture: its art file when the library found one, else a generated
-  // picture. Made once per picture (resource path and art file).
+  // picture. Made once per picture (resource path and art file) and kept while it is shown; the
+  // least recently shown are dropped when the pictures outgrow their memory budget.
   SDL_Texture* Texture(const Sprite& sprite);
+  // The memory the kept picture textures take, and the budget beyond which idle ones go.
+  [[nodiscard]] std::size_t PictureBytes() const noexcept { return spriteBytes_; }
+  static constexpr std::size_t kPictureBudget = 2u << 20;
 
  private:
+  struct PictureEntry {
+    SDL_Texture* texture = nullptr;
+    std::size_t bytes = 0;
+    std::uint64_t used = 0;
+  };
   struct TextEntry {
     SDL_Texture* texture = nullptr;
     int w = 0;
@@ -68,11 +78,13 @@ class SceneRenderer {
   void DrawAds(const AdView& ads);
   void DrawPlainText(const std::string& s, const Rect& r, int sizeUnits, bool bold, Color c);
   void TrimTextCache();
+  void TrimPictureCache();
 
   SDL_Renderer* renderer_;
   FontSet& fonts_;
   PictureGenerator generator_;
-  std::unordered_map<std::string, SDL_Texture*> sprites_;
+  std::unordered_map<std::string, PictureEntry> sprites_;
+  std::size_t spriteBytes_ = 0;
   std::unordered_map<std::string, TextEntry> texts_;
   std::uint64_t frame_ = 0;
   float scale_ = 1;

@@ -2,6 +2,9 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -92,6 +95,12 @@ std::unique_ptr<WindowShell> WindowShell::OpenWindow(std::string& why) {
     return nullptr;
   }
   IMG_Init(IMG_INIT_PNG);
+#if defined(__GLIBC__)
+  // Pixel buffers of pictures and text lines come and go all the time; a fixed threshold keeps
+  // each large one in its own mapping, so freeing it gives the memory back instead of leaving
+  // the heap fragmented (the allocator's sliding threshold would move them onto the heap).
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+#endif
   std::unique_ptr<WindowShell> shell(new WindowShell());
   // A default size that fits common screens: at most 90% of the usable height.
   int height = 960;

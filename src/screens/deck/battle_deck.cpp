@@ -7,10 +7,8 @@
 // included, writes the inventory and refreshes the status bar.
 #include <fmt/format.h>
 
-#include <array>
 #include <optional>
 #include <string>
-#include <utility>
 
 #include "controller/chest_opener.h"
 #include "model/inventory/inventory.h"
@@ -24,26 +22,6 @@ namespace chestsim {
 namespace {
 
 constexpr std::string_view kEmptySlot = "Sprites/CardList";
-
-// Slot n's occupancy counter (Deckd<n+1>) and cost counter (DeckElixir<n+1>).
-struct SlotCounters {
-  float& count;
-  float& cost;
-};
-
-SlotCounters Counters(Inventory& i, std::size_t n) {
-  static constexpr std::array<std::pair<float Inventory::*, float Inventory::*>, kDeckSlotCount> kSlots{{
-      {&Inventory::Deckd1, &Inventory::DeckElixir1},
-      {&Inventory::Deckd2, &Inventory::DeckElixir2},
-      {&Inventory::Deckd3, &Inventory::DeckElixir3},
-      {&Inventory::Deckd4, &Inventory::DeckElixir4},
-      {&Inventory::Deckd5, &Inventory::DeckElixir5},
-      {&Inventory::Deckd6, &Inventory::DeckElixir6},
-      {&Inventory::Deckd7, &Inventory::DeckElixir7},
-      {&Inventory::Deckd8, &Inventory::DeckElixir8},
-  }};
-  return {i.*kSlots.at(n).first, i.*kSlots.at(n).second};
-}
 
 std::string CardPicture(const Card& card) { return fmt::format("Cards/{}", card.codename); }
 
@@ -72,9 +50,8 @@ void ChestOpener::UseBattleDeck() {
     if (!inDeck) {
       const DeckCostRow& row = DeckCost(card.codename);
       SetPicture(*deck.slots[*slot], picture);
-      SlotCounters counters = Counters(i, *slot);
-      counters.count += 1.0f;
-      counters.cost += row.cost;
+      i.*kDeckSlotCounters[*slot].count += 1.0f;
+      i.*kDeckSlotCounters[*slot].cost += row.cost;
       // The level of the moment of the put; later upgrades leave the label as it is.
       deck.levels[*slot]->SetText(fmt::format("Level {}", i.cards.At(row.card)->upgrade));
       StatsUI(false);
@@ -105,9 +82,8 @@ void ChestOpener::RemoveBattleDeck() {
   Play(sounds.clickUpgrade);
   SetPicture(*deck.slots[*slot], kEmptySlot);
   // No lower bound: counters that held less than this go negative and are stored so.
-  SlotCounters counters = Counters(i, *slot);
-  counters.count -= 1.0f;
-  counters.cost -= row.cost;
+  i.*kDeckSlotCounters[*slot].count -= 1.0f;
+  i.*kDeckSlotCounters[*slot].cost -= row.cost;
   deck.levels[*slot]->SetText({});
   StatsUI(false);
   CardListUI(true);

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/scene.h"
@@ -177,6 +178,27 @@ TEST_F(SceneRendererTest, SamePictureObjectSharesOneTexture) {
   SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
   EXPECT_EQ(w, 160);
   EXPECT_EQ(h, 200);
+}
+
+// Pictures no longer shown are dropped once they outgrow the budget; the one on screen stays,
+// and a dropped picture shown again is made anew, pixel for pixel the same.
+TEST_F(SceneRendererTest, PicturesNoLongerShownAreDroppedBeyondTheBudget) {
+  SpriteLibrary sprites;
+  UiImage& image = scene.AddImage("Picture", root, Rect{0, 0, 320, 400}, 1);
+  image.SetSprite(sprites.Load("Sprites/arenas/arena1"));
+  Draw();
+  std::vector<std::uint32_t> first;
+  for (int y = 0; y < 400; y += 7) first.push_back(At(160, y));
+  for (int n = 2; n <= 24; ++n) {
+    image.SetSprite(sprites.Load("Sprites/arenas/arena" + std::to_string(n)));
+    Draw();
+    EXPECT_LE(painter->PictureBytes(), SceneRenderer::kPictureBudget + 540u * 320u * 4u) << n;
+  }
+  image.SetSprite(sprites.Load("Sprites/arenas/arena1"));
+  Draw();
+  std::vector<std::uint32_t> again;
+  for (int y = 0; y < 400; y += 7) again.push_back(At(160, y));
+  EXPECT_EQ(again, first);
 }
 
 TEST_F(SceneRendererTest, BannerStripAndAdvertOverlayDrawOverTheScene) {
