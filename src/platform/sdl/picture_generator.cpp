@@ -26,6 +26,11 @@ constexpr int kTileWidth = 100;
 constexpr int kTileHeight = 125;
 constexpr int kDetailWidth = 160;
 constexpr int kDetailHeight = 200;
+// Likewise a chest in the loot reveal (120 x 120), a chest button's picture (104 x 104) and a
+// currency in the loot reveal (200 x 200; smaller in the shop and the status texts).
+constexpr int kChestSize = 120;
+constexpr int kChestIconSize = 104;
+constexpr int kCurrencySize = 200;
 
 std::uint32_t Hash(std::string_view s) noexcept {
   std::uint32_t h = 2166136261u;
@@ -148,7 +153,8 @@ void DrawChest(PixelCanvas& c, const ChestColours& cc, bool small) {
   const float W = static_cast<float>(c.Width());
   const float u = W / 256.0f;
   const int t = cc.tier;
-  const float k = 0.5f + 0.5f * static_cast<float>(t) / 12.0f;  // size by tier
+  // Size by tier; a chest button's picture keeps the humblest chests easy to see.
+  const float k = small ? 0.72f + 0.28f * static_cast<float>(t) / 12.0f : 0.5f + 0.5f * static_cast<float>(t) / 12.0f;
   const float cx = 128 * u;
   // Body width, body height and lid height by tier: neighbouring tiers alternate between a wide,
   // low chest and a narrower, taller one.
@@ -401,17 +407,17 @@ PictureInfo ClassifyPicture(std::string_view path) {
           detail ? kDetailHeight : kTileHeight);
     }
   } else if (path == "Sprites/chests/gold") {
-    set(PictureFamily::Gold, "gold", 256, 256);
+    set(PictureFamily::Gold, "gold", kCurrencySize, kCurrencySize);
   } else if (path == "Sprites/chests/elixir") {
-    set(PictureFamily::Elixir, "elixir", 256, 256);
+    set(PictureFamily::Elixir, "elixir", kCurrencySize, kCurrencySize);
   } else if (path == "Sprites/chests/gems") {
-    set(PictureFamily::Gems, "gems", 256, 256);
+    set(PictureFamily::Gems, "gems", kCurrencySize, kCurrencySize);
   } else if (path.starts_with("Sprites/chests/") && FindChest(last) != nullptr) {
-    set(PictureFamily::Chest, last, 256, 256);
+    set(PictureFamily::Chest, last, kChestSize, kChestSize);
   } else if (path == "Sprites/icons/hand2") {
     set(PictureFamily::Marker, last, 160, 200);
   } else if (path.starts_with("Sprites/icons/") && FindChest(last) != nullptr) {
-    set(PictureFamily::ChestIcon, last, 128, 128);
+    set(PictureFamily::ChestIcon, last, kChestIconSize, kChestIconSize);
   } else if (path.starts_with("Sprites/icons/")) {
     for (const auto& icon : kIcons) {
       if (icon.name == last) set(PictureFamily::Icon, last, 96, 96);

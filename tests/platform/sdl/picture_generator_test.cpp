@@ -86,17 +86,17 @@ TEST_F(PictureGeneratorTest, EveryPathFamilyYieldsDistinctPicturesOfItsSize) {
   families.push_back(tiles);
   families.push_back(locked);
   families.push_back(detail);
-  Family chests{{}, PictureFamily::Chest, 256, 256, 20};  // the humblest chests are small
+  Family chests{{}, PictureFamily::Chest, 120, 120, 20};  // the humblest chests are small
   for (const char* c : {"thrummenchest", "brennitchest", "dorvinchest", "sabrantchest", "narvoltchest", "ulmeridchest",
                         "hobrennchest", "wistradchest", "zofranchest", "cravathchest", "pellorychest", "ostravchest",
                         "ulmeridostravchest"}) {
     chests.paths.push_back(std::string("Sprites/chests/") + c);
   }
   families.push_back(chests);
-  families.push_back({{"Sprites/chests/gold"}, PictureFamily::Gold, 256, 256});
-  families.push_back({{"Sprites/chests/elixir"}, PictureFamily::Elixir, 256, 256});
-  families.push_back({{"Sprites/chests/gems"}, PictureFamily::Gems, 256, 256});
-  families.push_back({{"Sprites/icons/ostravchest", "Sprites/icons/ulmeridostravchest"}, PictureFamily::ChestIcon, 128, 128});
+  families.push_back({{"Sprites/chests/gold"}, PictureFamily::Gold, 200, 200});
+  families.push_back({{"Sprites/chests/elixir"}, PictureFamily::Elixir, 200, 200});
+  families.push_back({{"Sprites/chests/gems"}, PictureFamily::Gems, 200, 200});
+  families.push_back({{"Sprites/icons/ostravchest", "Sprites/icons/ulmeridostravchest"}, PictureFamily::ChestIcon, 104, 104});
   Family icons{{}, PictureFamily::Icon, 96, 96};
   for (const char* i : {"hitspeed", "deploy", "range", "target", "count", "speed", "transport", "dashrange", "spawn",
                         "frozen", "boost", "radius", "hp", "chp", "dmg", "dmgdps", "areadmg", "dd", "crown", "level",
