@@ -136,6 +136,18 @@ void ChestOpener::AddHandler(HandlerTable& table, std::string_view name, void (C
                    [routine](ChestOpener& o) { (o.*routine)(); }});
 }
 
+void ChestOpener::WritePending() {
+  StorePendingCounters();
+  if (inv != nullptr) inv->WritePending();
+}
+
+void ChestOpener::LoadInventory() {
+  PreferenceStore& store = Need(services_.store, "store");
+  if (inv != nullptr) inv->WritePending();
+  inv = std::make_unique<Inventory>(store);
+  if (deferStores_) inv->DeferWrites();
+}
+
 SoundPlayer& ChestOpener::source() const { return Need(services_.sound, "source"); }
 
 void ChestOpener::Play(const Bound<const SoundClip>& clip) const { source().PlayOneShot(*clip); }

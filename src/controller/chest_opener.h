@@ -128,12 +128,16 @@ class ChestOpener final : public Component {
   void Start() override;
   // Every frame: the 122 progress bars.
   void Update() override;
+  // From its Start on, the controller's Save and the inventory's Write only record the values;
+  // this stores the last recorded ones, once per dispatch (and before the controller itself
+  // reads or wipes the store).
+  void WritePending() override;
 
   // The sound player every handler plays its clips on.
   [[nodiscard]] SoundPlayer& source() const;
 
   // The counter store: the 62 stored integers, read with their defaults / written, in the
-  // store's fixed orders.
+  // store's fixed orders (Save records them for WritePending once the scene has started).
   void Progress();
   void Save();
 
@@ -390,8 +394,15 @@ class ChestOpener final : public Component {
   void SetPicture(UiImage& image, std::string_view path) const;
   void ShowTopLeagueIfReached();
 
+  // Creates the inventory from the store, after storing what the current one recorded.
+  void LoadInventory();
+  void StorePendingCounters();
+
   Services& services_;
   std::string sceneName_;  // the scene this controller is bound to
+  bool deferStores_ = false;
+  bool countersPending_ = false;
+  std::vector<std::int32_t> savedCounters_;  // in the counters' write order
   AdSubscription rewardedVideoEvents_;
 };
 

@@ -41,13 +41,15 @@ bool RequestInterstitial() {
 }  // namespace
 
 void ChestOpener::Start() {
+  // The host runs Start and stores what its dispatches recorded at their end (WritePending).
+  deferStores_ = true;
   ListenToRewardedVideo();
   for (UiPanel* panel : {&*tracker.ChestTrackerCanvas, &*tracker.ChestTrackerCanvasInfo, &*mainScreen.RestartCanvas,
                          &*mainScreen.InvLoad, &*arenaScreen.ArenaManage, &*goals.Achievements, &*bonuses.Upgrades,
                          &*shop.Shop}) {
     panel->SetActive(false);
   }
-  inv = std::make_unique<Inventory>(Need(services_.store, "store"));
+  LoadInventory();
   thrummenChest = MakeChest<ThrummenChest>(services_);
   brennitChest = MakeChest<BrennitChest>(services_);
   dorvinChest = MakeChest<DorvinChest>(services_);

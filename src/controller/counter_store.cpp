@@ -112,12 +112,28 @@ const std::array<const StoredCounter*, kStoredCounterCount>& WriteRows() {
 
 void ChestOpener::Progress() {
   PreferenceStore& store = Need(services_.store, "store");
+  StorePendingCounters();
   for (const StoredCounter& row : kStoredCounters) this->*row.field = store.GetInt(row.key, row.fallback);
 }
 
 void ChestOpener::Save() {
   PreferenceStore& store = Need(services_.store, "store");
-  for (const StoredCounter* row : WriteRows()) store.SetInt(row->key, this->*row->field);
+  const auto& rows = WriteRows();
+  if (!deferStores_) {
+    for (const StoredCounter* row : rows) store.SetInt(row->key, this->*row->field);
+    return;
+  }
+  savedCounters_.resize(rows.size());
+  for (std::size_t w = 0; w < rows.size(); ++w) savedCounters_[w] = this->*rows[w]->field;
+  countersPending_ = true;
+}
+
+void ChestOpener::StorePendingCounters() {
+  if (!countersPending_) return;
+  countersPending_ = false;
+  PreferenceStore& store = Need(services_.store, "store");
+  const auto& rows = WriteRows();
+  for (std::size_t w = 0; w < rows.size(); ++w) store.SetInt(rows[w]->key, savedCounters_[w]);
 }
 
 namespace {

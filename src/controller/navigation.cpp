@@ -139,7 +139,7 @@ void ChestOpener::ArenaManageClicked() {
   Play(sounds.clickMenuSound);
   CurrencyShow();
   SwitchPanels(&ChestOpener::ArenaManageClicked);
-  inv = std::make_unique<Inventory>(Need(services_.store, "store"));
+  LoadInventory();
   std::int32_t nextThreshold = 0;
   arena = inv->Arena(nextThreshold);
   ArenaTxt(true);
@@ -185,7 +185,7 @@ void ChestOpener::InvLoadClicked() {
   }
   CurrencyShow();
   SwitchPanels(&ChestOpener::InvLoadClicked);
-  inv = std::make_unique<Inventory>(Need(services_.store, "store"));
+  LoadInventory();
   StatsUI(false);
   CardListUI(true);
   LoadCards();
@@ -196,7 +196,9 @@ void ChestOpener::RestartClicked_Yes() {
   // Both services first: progress is never wiped without the reload that follows it.
   PreferenceStore& store = Need(services_.store, "store");
   SceneLoader& scenes = Need(services_.scenes, "scenes");
-  // One unit: the host commits the deletion as one transaction after this handler.
+  // One unit: the host commits the deletion as one transaction after this handler. What this
+  // dispatch recorded before goes first, as it would have been stored before the wipe.
+  WritePending();
   store.DeleteAll();
   scenes.LoadScene(sceneName_);
 }

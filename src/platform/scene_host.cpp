@@ -10,6 +10,22 @@ namespace chestsim {
 namespace {
 // Slack for waits measured against summed float frame times (120 frames of 1/60 s are 2 s).
 constexpr double kTimeSlack = 1e-5;
+
+// Runs `work`; whatever it throws is counted as a failure and its message kept. False on a failure.
+template <class Work>
+bool Guarded(const Work& work, int& failures, std::string& lastFailure) {
+  try {
+    work();
+    return true;
+  } catch (const std::exception& e) {
+    lastFailure = e.what();
+  } catch (...) {
+    // Whatever else is thrown ends the dispatch the same way.
+    lastFailure = "unknown failure";
+  }
+  ++failures;
+  return false;
+}
 }  // namespace
 
 struct SceneHost::Routine {
@@ -188,23 +204,19 @@ TapResult SceneHost::Tap(std::string_view elementName, std::string* why) {
 }
 
 bool SceneHost::Dispatch(const std::function<void()>& work) {
-  bool ok = true;
   ++dispatchDepth_;
-  try {
-    work();
-  } catch (const std::exception& e) {
-    ok = false;
-    ++failures_;
-    lastFailure_ = e.what();
-  } catch (...) {
-    // Whatever else is thrown ends the dispatch the same way.
-    ok = false;
-    ++failures_;
-    lastFailure_ = "unknown failure";
-  }
+  bool ok = Guarded(work, failures_, lastFailure_);
   --dispatchDepth_;
-  // What the dispatch wrote stays, failed or not; commit it at the outermost level.
-  if (dispatchDepth_ == 0 && services_.store != nullptr) {
+  if (dispatchDepth_ > 0) return ok;
+  // What the dispatch wrote stays, failed or not: the components store what they put off,
+  // then the store is committed.
+  for (const auto& p : persistent_) ok = Guarded([&] { p->WritePending(); }, failures_, lastFailure_) && ok;
+  if (current_ != nullptr) {
+    for (const auto& c : current_->Components()) {
+      ok = Guarded([&] { c->WritePending(); }, failures_, lastFailure_) && ok;
+    }
+  }
+  if (services_.store != nullptr) {
     try {
       if (services_.store->Dirty()) services_.store->Commit();
     } catch (const std::exception& e) {

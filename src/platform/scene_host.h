@@ -12,8 +12,9 @@
 // - Every dispatch (a handler, a Start, an Update, a routine step, an ad event, a scene build)
 //   runs inside a failure boundary: whatever it throws ends that dispatch only; what it changed
 //   stays, nothing is printed, and the host counts the failure and keeps its message. After the
-//   outermost dispatch, the host commits the preference store if it was written; a commit that
-//   throws counts as a failure of that dispatch.
+//   outermost dispatch, every component's WritePending runs (each inside the boundary), then the
+//   host commits the preference store if it was written; a commit that throws counts as a
+//   failure of that dispatch.
 #pragma once
 
 #include <cstdint>

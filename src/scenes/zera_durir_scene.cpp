@@ -69,26 +69,31 @@ constexpr std::array<ChestCell, 12> kChestGrid{{
     {"UlmeridOstravImg", "Ostrav", ""},
 }};
 
-// The shop's eighteen packs, by rows of three: handler, label.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> kShopPacks{{
-    {"PouchofGoldGemBuy", "1000 gold\n60 gems"},
-    {"BucketofGoldGemBuy", "10000 gold\n500 gems"},
-    {"WagonofGoldGemBuy", "100000 gold\n4500 gems"},
-    {"PouchofGoldElixirBuy", "1000 gold\n500 elixir"},
-    {"BucketofGoldElixirBuy", "10000 gold\n4900 elixir"},
-    {"WagonofGoldElixirBuy", "100000 gold\n48000 elixir"},
-    {"GlassOfElixirGemBuy", "500 elixir\n60 gems"},
-    {"BottleOfElixirGemBuy", "2500 elixir\n280 gems"},
-    {"FlaskOfElixirGemBuy", "40950 elixir\n4500 gems"},
-    {"GlassOfElixirGoldBuy", "500 elixir\n1210 gold"},
-    {"BottleOfElixirGoldBuy", "2500 elixir\n6075 gold"},
-    {"FlaskOfElixirGoldBuy", "40950 elixir\n100000 gold"},
-    {"FistfulOfGemGoldBuy", "80 gems\n9000 gold"},
-    {"PouchOfGemGoldBuy", "500 gems\n55000 gold"},
-    {"BucketOfGemGoldBuy", "1200 gems\n129600 gold"},
-    {"FistfulOfGemElixirBuy", "80 gems\n1550 elixir"},
-    {"PouchOfGemElixirBuy", "500 gems\n9500 elixir"},
-    {"BucketOfGemElixirBuy", "1200 gems\n22500 elixir"},
+// The shop's eighteen packs, by rows of three: handler, what the pack gives and what it costs.
+struct ShopPack {
+  std::string_view handler;
+  std::string_view gets;
+  std::string_view pays;
+};
+constexpr std::array<ShopPack, 18> kShopPacks{{
+    {"PouchofGoldGemBuy", "1000 gold", "60 gems"},
+    {"BucketofGoldGemBuy", "10000 gold", "500 gems"},
+    {"WagonofGoldGemBuy", "100000 gold", "4500 gems"},
+    {"PouchofGoldElixirBuy", "1000 gold", "500 elixir"},
+    {"BucketofGoldElixirBuy", "10000 gold", "4900 elixir"},
+    {"WagonofGoldElixirBuy", "100000 gold", "48000 elixir"},
+    {"GlassOfElixirGemBuy", "500 elixir", "60 gems"},
+    {"BottleOfElixirGemBuy", "2500 elixir", "280 gems"},
+    {"FlaskOfElixirGemBuy", "40950 elixir", "4500 gems"},
+    {"GlassOfElixirGoldBuy", "500 elixir", "1210 gold"},
+    {"BottleOfElixirGoldBuy", "2500 elixir", "6075 gold"},
+    {"FlaskOfElixirGoldBuy", "40950 elixir", "100000 gold"},
+    {"FistfulOfGemGoldBuy", "80 gems", "9000 gold"},
+    {"PouchOfGemGoldBuy", "500 gems", "55000 gold"},
+    {"BucketOfGemGoldBuy", "1200 gems", "129600 gold"},
+    {"FistfulOfGemElixirBuy", "80 gems", "1550 elixir"},
+    {"PouchOfGemElixirBuy", "500 gems", "9500 elixir"},
+    {"BucketOfGemElixirBuy", "1200 gems", "22500 elixir"},
 }};
 
 // The five bonus rows of the upgrade pop-up: element stem of the texts, handler, label.
@@ -286,7 +291,20 @@ void BuildGoals(Layout& l) {
   list.contentHeight = y;
 }
 
-void BuildBonuses(Layout& l) {
+// An image showing a picture in its own proportions; it takes no taps.
+void Picture(Layout& l, SpriteLibrary& sprites, std::string name, UiElement* parent, Rect r, int z, const std::string& path) {
+  UiImage& i = l.Image(std::move(name), parent, r, z);
+  i.SetSprite(sprites.Load(path));
+  i.keepAspect = true;
+}
+
+// The picture of the currency an amount names ("1000 gold", "60 gems", "500 elixir").
+std::string CurrencyPicture(std::string_view amount) {
+  const std::string_view currency = amount.substr(amount.rfind(' ') + 1);
+  return fmt::format("Sprites/chests/{}", currency);
+}
+
+void BuildBonuses(Layout& l, SpriteLibrary& sprites) {
   UiPanel& popup = l.Panel("Upgrades", nullptr, Rect{16, kScreenY + 40, kWidth - 32, 560}, 20, kPopupColor);
   MakeModal(popup, "UpgradesClicked_No");
   l.Text("UpgradesTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Bonus per chest").bold = true;
@@ -298,12 +316,14 @@ void BuildBonuses(Layout& l) {
     l.Text(fmt::format("currentBonus{}Text", b.upper), &popup, Rect{14, y + 4, 180, 80}, 22, 17, TextAlign::Left);
     l.Text(fmt::format("nextBonus{}Text", b.upper), &popup, Rect{198, y + 4, 180, 80}, 22, 17, TextAlign::Left,
            {}, kGemText);
+    // The price, paid in gems, with the gem beside it.
     UiImage& buy = l.Button(b.handler, &popup, Rect{382, y + 12, 114, 64}, 22, {});
-    l.Text(fmt::format("{}UpgradeCostText", b.lower), &buy, Rect{4, 0, 106, 64}, 23, 17);
+    l.Text(fmt::format("{}UpgradeCostText", b.lower), &buy, Rect{4, 0, 82, 64}, 23, 17);
+    Picture(l, sprites, fmt::format("{}UpgradeCostGem", b.lower), &buy, Rect{87, 31, 24, 24}, 23, "Sprites/chests/gems");
   }
 }
 
-void BuildShop(Layout& l) {
+void BuildShop(Layout& l, SpriteLibrary& sprites) {
   UiPanel& popup = l.Panel("Shop", nullptr, Rect{16, kScreenY, kWidth - 32, kContentH}, 20, kPopupColor);
   MakeModal(popup, "ShopClicked_No");
   l.Text("ShopTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Shop").bold = true;
@@ -311,7 +331,14 @@ void BuildShop(Layout& l) {
   for (std::size_t i = 0; i < kShopPacks.size(); ++i) {
     const float x = 8 + static_cast<float>(i % 3) * 164;
     const float y = 52 + static_cast<float>(i / 3) * 96;
-    l.Button(kShopPacks[i].first, &popup, Rect{x, y, 156, 90}, 21, kShopPacks[i].second, kButtonColor, 16);
+    // What the pack gives, large with its currency, over what it costs, small with its own.
+    const ShopPack& pack = kShopPacks[i];
+    UiImage& tile = l.Button(pack.handler, &popup, Rect{x, y, 156, 90}, 21, {});
+    const std::string name(pack.handler);
+    Picture(l, sprites, name + "GetsIcon", &tile, Rect{5, 9, 30, 30}, 22, CurrencyPicture(pack.gets));
+    l.Text(name + "Gets", &tile, Rect{38, 4, 116, 40}, 22, 16, TextAlign::Left, std::string(pack.gets)).bold = true;
+    Picture(l, sprites, name + "PaysIcon", &tile, Rect{9, 56, 22, 22}, 22, CurrencyPicture(pack.pays));
+    l.Text(name + "Pays", &tile, Rect{36, 50, 118, 34}, 22, 14, TextAlign::Left, fmt::format("for {}", pack.pays), kDim);
   }
 }
 
@@ -519,8 +546,8 @@ ChestOpener& BuildZeraDurirScene(Scene& scene, Services& services) {
   BuildArenaScreen(l);
   BuildCollection(l, sprites);
   BuildGoals(l);
-  BuildBonuses(l);
-  BuildShop(l);
+  BuildBonuses(l, sprites);
+  BuildShop(l, sprites);
   BuildRestart(l);
   BuildTracker(l, sprites);
 

@@ -40,7 +40,7 @@ std::vector<fs::path> AsideFiles(const fs::path& dir) {
   return found;
 }
 
-TEST(DamagedStoreTest, ADamagedCollectionIsKeptAsideAndNeverWrittenBack) {
+TEST(DamagedCollectionTest, IsKeptAsideAndNeverWrittenBack) {
   testing::TempDir data;
   AppOptions options;
   options.dataDir = data.Path();

@@ -22,12 +22,16 @@ namespace fs = std::filesystem;
 
 constexpr int kTaps = 100000;
 
-// Heap bytes in use (the allocator's own count; a sanitizer's allocator keeps its own books, and
-// then only the app's structures are checked).
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// Heap bytes in use, large blocks of their own included (the allocator's own count; a sanitizer's
+// allocator keeps its own books, and then only the app's records are checked).
+std::size_t HeapInUse() {
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
+}
 
-// 100,000 tracker taps, each an interstitial request that the simulated ad service logs, with a
-// frame after every hundred and a commit after every thousand, while nobody reads the ad log.
+// 100,000 taps, each a click sound and calls that the simulated ad service logs: the free-reward
+// button with no video to be had, and every hundredth a tracker tile (an interstitial request);
+// a frame after every hundred and a commit after every thousand; nobody reads the log or sounds.
 TEST(LongRunTest, ManyTapsKeepMemoryAndTheLogFlat) {
   testing::TempDir data;
   AppOptions options;
@@ -37,11 +41,13 @@ TEST(LongRunTest, ManyTapsKeepMemoryAndTheLogFlat) {
   ASSERT_EQ(driver.Execute("wait 1"), R"({"ok":true,"frames":60})");  // past the splash scene
   ASSERT_EQ(driver.Execute("tap ChestTrackerCanvasClicked"), R"({"ok":true})");
   ASSERT_EQ(driver.Execute("ads interstitial ready"), R"({"ok":true})");
+  ASSERT_EQ(driver.Execute("ads rewarded never"), R"({"ok":true})");
   const fs::path wal = data.Path() / (std::string(SqlitePreferenceStore::kDatabaseName) + "-wal");
   std::size_t heapAfterWarmUp = 0;
   std::uintmax_t largestWal = 0;
   for (int tap = 1; tap <= kTaps; ++tap) {
-    ASSERT_EQ(driver.Execute(fmt::format("tap Chest{}", tap % 240 + 1)), R"({"ok":true})") << tap;
+    const std::string button = tap % 100 == 0 ? fmt::format("Chest{}", tap / 100 % 240 + 1) : "ShowRewardedAdVideo";
+    ASSERT_EQ(driver.Execute("tap " + button), R"({"ok":true})") << tap;
     if (tap % 100 == 0) driver.Execute("frame");
     if (tap % 1000 == 0) {
       driver.Execute(fmt::format("pref gold int {}", tap));
@@ -55,7 +61,7 @@ TEST(LongRunTest, ManyTapsKeepMemoryAndTheLogFlat) {
   EXPECT_LT(largestWal, 4u << 20);
   // The log still answers with its newest lines.
   const std::string log = driver.Execute("ads log");
-  EXPECT_NE(log.find("InterstitialReady"), std::string::npos) << log.substr(0, 200);
+  EXPECT_NE(log.find("RewardedReady false"), std::string::npos) << log.substr(0, 200);
 }
 
 }  // namespace

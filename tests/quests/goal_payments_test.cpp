@@ -84,10 +84,10 @@ class GoalPaymentsTest : public MainSceneFixture {
     const Inventory inv = Stored();
     return {inv.exp, inv.gold, inv.gem, inv.trophy, inv.elixir};
   }
-  // One evaluation; the achievement sounds it played.
+  // One evaluation, run as a dispatch of its own; the achievement sounds it played.
   int Evaluate() {
     sound.Take();
-    Opener().QuestRewards();
+    EXPECT_TRUE(host->Dispatch([&] { Opener().QuestRewards(); })) << host->LastFailure();
     int sounds = 0;
     for (const std::string& s : sound.Take()) {
       EXPECT_EQ(s, "achievementSound");
@@ -400,7 +400,7 @@ TEST_F(GoalPaymentsTest, StepsSavedBeforeAFailureStayPaid) {
   SetStored({{"ostravChestCount", 10}, {"cravathChestCount", 9}});
   Launch();
   Opener().status.BarGold = Bound<UiText>{};
-  EXPECT_THROW(Opener().QuestRewards(), std::logic_error);
+  EXPECT_FALSE(host->Dispatch([&] { Opener().QuestRewards(); }));
   EXPECT_EQ(store.GetInt("ostravChestOpened"), 20);
   EXPECT_EQ(StoredBalances(), (Balances{0, 400, 3, 0, 0}));
   EXPECT_EQ(store.GetInt("cravathChestOpened"), 9);  // after the failure: not yet evaluated
@@ -410,7 +410,8 @@ TEST_F(GoalPaymentsTest, StepsSavedBeforeAFailureStayPaid) {
   SetStored({{"ostravChestCount", 10}});
   Launch();
   host->GetServices().sound = nullptr;
-  EXPECT_THROW(Opener().QuestRewards(), std::logic_error);
+  EXPECT_FALSE(host->Dispatch([&] { Opener().QuestRewards(); }));
+  EXPECT_EQ(host->LastFailure(), "missing source");
   host->GetServices().sound = &sound;
   EXPECT_EQ(store.GetInt("ostravChestOpened"), 10);
   EXPECT_EQ(Opener().ostravChestOpened, 10);

@@ -4,8 +4,8 @@
 #include <array>
 #include <bitset>
 #include <charconv>
-#include <iterator>
 #include <optional>
+#include <stdexcept>
 #include <system_error>
 
 #include <fmt/format.h>
@@ -79,26 +79,23 @@ constexpr std::array<IntField, 13> kIntReadOrder{{
     {"elixir", &Inventory::elixir},
 }};
 
+// The position of an integer field in the read order.
+constexpr std::size_t IntAt(std::string_view key) {
+  for (std::size_t i = 0; i < kIntReadOrder.size(); ++i) {
+    if (kIntReadOrder[i].key == key) return i;
+  }
+  throw std::logic_error("no integer field of that name");
+}
+
 // Written first, right after "cards".
-constexpr std::array<IntField, 2> kIntWriteFirst{{
-    {"exp", &Inventory::exp},
-    {"ReviewClickedOnce", &Inventory::ReviewClickedOnce},
-}};
+constexpr std::array<std::size_t, 2> kIntWriteFirst{IntAt("exp"), IntAt("ReviewClickedOnce")};
 
 // Written last, after the goal targets.
-constexpr std::array<IntField, 11> kIntWriteLast{{
-    {"elixirExtra", &Inventory::elixirExtra},
-    {"gemExtra", &Inventory::gemExtra},
-    {"expExtra", &Inventory::expExtra},
-    {"goldExtra", &Inventory::goldExtra},
-    {"trophyExtra", &Inventory::trophyExtra},
-    {"gold", &Inventory::gold},
-    {"expMultiply", &Inventory::expMultiply},
-    {"goldMultiply", &Inventory::goldMultiply},
-    {"gem", &Inventory::gem},
-    {"trophy", &Inventory::trophy},
-    {"elixir", &Inventory::elixir},
-}};
+constexpr std::array<std::size_t, 11> kIntWriteLast{
+    IntAt("elixirExtra"), IntAt("gemExtra"), IntAt("expExtra"),     IntAt("goldExtra"),
+    IntAt("trophyExtra"), IntAt("gold"),     IntAt("expMultiply"), IntAt("goldMultiply"),
+    IntAt("gem"),         IntAt("trophy"),   IntAt("elixir"),
+};
 
 constexpr std::int32_t kDefaultGoal = 5;
 
@@ -187,26 +184,64 @@ void Inventory::LoadCards(std::string_view records) {
   }
 }
 
-std::string Inventory::CardRecords() const {
-  std::string out;
-  out.reserve(cards.Size() * 20);
-  for (const auto& [name, card] : cards) {
-    // The map's key names the record: the Karnveld entry is written as Karnveld although its
-    // card is a Zephrik.
-    fmt::format_to(std::back_inserter(out), "{}!{}!{}!{};", ToString(name), card->has ? 1 : 0, card->upgrade,
-                   card->dups);
+void Inventory::FormatRecords(const std::vector<CardRecord>& entries) {
+  constexpr std::size_t kNumberChars = 11;  // "-2147483648"
+  records_.clear();
+  records_.reserve(entries.size() * 36);
+  char number[kNumberChars];
+  const auto append = [&](std::int32_t value) {
+    const auto result = std::to_chars(number, number + kNumberChars, value);
+    records_.append(number, result.ptr);
+  };
+  for (const CardRecord& e : entries) {
+    records_ += ToString(e.name);
+    records_ += e.has ? "!1!" : "!0!";
+    append(e.upgrade);
+    records_ += '!';
+    append(e.dups);
+    records_ += ';';
   }
-  return out;
+}
+
+void Inventory::Capture(StoredFields& into) const {
+  into.cards.clear();
+  into.cards.reserve(cards.Size());
+  // The map's key names the record: the Karnveld entry is written as Karnveld although its
+  // card is a Zephrik.
+  for (const auto& [name, card] : cards) into.cards.push_back({name, card->has, card->upgrade, card->dups});
+  into.copies = copies;
+  into.goals = goals;
+  for (std::size_t i = 0; i < kFloatFields.size(); ++i) into.floats[i] = this->*kFloatFields[i].field;
+  for (std::size_t i = 0; i < kIntReadOrder.size(); ++i) into.ints[i] = this->*kIntReadOrder[i].field;
+}
+
+void Inventory::Store(const StoredFields& f) {
+  PreferenceStore& store = *store_;
+  if (f.cards != recordsOf_) {
+    FormatRecords(f.cards);
+    recordsOf_ = f.cards;
+  }
+  store.SetString(kCardsKey, records_);
+  for (const std::size_t i : kIntWriteFirst) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
+  for (std::size_t i = 0; i < kFloatFields.size(); ++i) store.SetFloat(kFloatFields[i].key, f.floats[i]);
+  for (const CardName n : kCardGoalOrder) store.SetInt(ToString(n), f.copies[n]);
+  for (const CardName n : kCardGoalOrder) store.SetInt(GoalKey(n), f.goals[n]);
+  for (const std::size_t i : kIntWriteLast) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
 }
 
 void Inventory::Write() {
-  PreferenceStore& store = *store_;
-  store.SetString(kCardsKey, CardRecords());
-  for (const auto& f : kIntWriteFirst) store.SetInt(f.key, this->*f.field);
-  for (const auto& f : kFloatFields) store.SetFloat(f.key, this->*f.field);
-  for (const CardName n : kCardGoalOrder) store.SetInt(ToString(n), copies[n]);
-  for (const CardName n : kCardGoalOrder) store.SetInt(GoalKey(n), goals[n]);
-  for (const auto& f : kIntWriteLast) store.SetInt(f.key, this->*f.field);
+  Capture(pending_);
+  if (defer_) {
+    writePending_ = true;
+    return;
+  }
+  Store(pending_);
+}
+
+void Inventory::WritePending() {
+  if (!writePending_) return;
+  writePending_ = false;
+  Store(pending_);
 }
 
 std::int32_t Inventory::Lv(std::int32_t& mod) const noexcept {

@@ -4,7 +4,9 @@
 // a goal target and a copy counter per card kind, the battle-deck slot fields and the
 // rate-the-app flag. Construction loads everything from a PreferenceStore; Write stores it all
 // back into the same store. Other code reads and changes the public fields and the cards
-// directly and calls Write before its handler returns; the inventory tracks no changes.
+// directly and calls Write before its handler returns. An owner that writes often may defer
+// the writes: Write then only records the values, and WritePending stores the last recorded
+// ones (the record string is formatted again only when a card changed).
 //
 // Stored form: the string "cards" holds one record "Name!owned!level!spares;" per collection
 // entry in the collection's order; every other stored field lives under its own name. Card
@@ -16,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/cards/card.h"
 #include "model/cards/card_array.h"
@@ -84,8 +87,14 @@ class Inventory {
   // that had no record in ascending value order. The entry under Karnveld holds a Zephrik.
   OrderedMap<CardName, std::unique_ptr<Card>> cards;
 
-  // Stores the collection and the 236 other stored fields. Issues no commit of the store.
+  // Stores the collection and the 236 other stored fields as they are now. Issues no commit of
+  // the store. While writes are deferred it records the values instead, for WritePending.
   void Write();
+  // From now on Write only records; the owner calls WritePending before the store is read
+  // or committed.
+  void DeferWrites() noexcept { defer_ = true; }
+  // Stores what the last deferred Write recorded; does nothing when no Write is pending.
+  void WritePending();
 
   // The Player Level; `mod` receives the experience gained within that level.
   std::int32_t Lv(std::int32_t& mod) const noexcept;
@@ -98,11 +107,36 @@ class Inventory {
   // Trophy threshold of arena 0 to 22 (the count that leads on to the next arena).
   static std::int32_t trophies(std::int32_t arena) noexcept;
 
+  // One entry of the collection as the record list stores it.
+  struct CardRecord {
+    CardName name;
+    bool has;
+    std::int32_t upgrade;
+    std::int32_t dups;
+    friend bool operator==(const CardRecord&, const CardRecord&) = default;
+  };
+  // Every stored field as Write found it; the scalars in the order of their read table.
+  struct StoredFields {
+    std::vector<CardRecord> cards;
+    CardArray<std::int32_t> copies;
+    CardArray<std::int32_t> goals;
+    std::array<float, 17> floats{};
+    std::array<std::int32_t, 13> ints{};
+  };
+
   void LoadCards(std::string_view records);
-  // The record list of the collection, as Write stores it under "cards".
-  [[nodiscard]] std::string CardRecords() const;
+  void Capture(StoredFields& into) const;
+  void Store(const StoredFields& fields);
+  // Formats the record list "Name!owned!level!spares;..." of `entries` into records_.
+  void FormatRecords(const std::vector<CardRecord>& entries);
 
   PreferenceStore* store_;
+  bool defer_ = false;
+  bool writePending_ = false;
+  StoredFields pending_;
+  // The record list last stored, and the entries it was formatted from.
+  std::string records_;
+  std::vector<CardRecord> recordsOf_;
 };
 
 // The two stored counters of battle-deck slot N, at index N - 1: its occupancy (DeckdN) and the

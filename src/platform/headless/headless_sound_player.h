@@ -1,12 +1,15 @@
 // HeadlessSoundPlayer: the SoundPlayer of the headless backend.
 //
 // Implements: one-shot plays, recorded by clip name in order (a play never cuts another, so
-// every play is kept). Cannot: produce any audio. A backend with real audio may derive from it
-// to keep the record the driver reads.
+// every play is kept) until the driver takes them; a record nobody takes keeps only the newest
+// kRecordCapacity plays, so a long run keeps flat memory. Cannot: produce any audio. A backend
+// with real audio may derive from it to keep the record the driver reads.
 #pragma once
 
+#include <cstddef>
+#include <deque>
+#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/sound_player.h"
@@ -15,12 +18,21 @@ namespace chestsim {
 
 class HeadlessSoundPlayer : public SoundPlayer {
  public:
-  void PlayOneShot(const SoundClip& clip) override { played_.push_back(clip.Name()); }
-  // The clip names played since the last call, in order.
-  std::vector<std::string> TakePlayed() { return std::exchange(played_, {}); }
+  static constexpr std::size_t kRecordCapacity = 1000;
+
+  void PlayOneShot(const SoundClip& clip) override {
+    if (played_.size() == kRecordCapacity) played_.pop_front();
+    played_.push_back(clip.Name());
+  }
+  // The clip names played since the last call, in order (at most the newest kRecordCapacity).
+  std::vector<std::string> TakePlayed() {
+    std::vector<std::string> names(std::make_move_iterator(played_.begin()), std::make_move_iterator(played_.end()));
+    played_.clear();
+    return names;
+  }
 
  private:
-  std::vector<std::string> played_;
+  std::deque<std::string> played_;
 };
 
 }  // namespace chestsim

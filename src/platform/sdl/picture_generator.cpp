@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +26,11 @@ constexpr int kTileWidth = 100;
 constexpr int kTileHeight = 125;
 constexpr int kDetailWidth = 160;
 constexpr int kDetailHeight = 200;
+// Likewise a chest in the loot reveal (120 x 120), a chest button's picture (104 x 104) and a
+// currency in the loot reveal (200 x 200; smaller in the shop and the status texts).
+constexpr int kChestSize = 120;
+constexpr int kChestIconSize = 104;
+constexpr int kCurrencySize = 200;
 
 std::uint32_t Hash(std::string_view s) noexcept {
   std::uint32_t h = 2166136261u;
@@ -36,23 +42,24 @@ struct ChestColours {
   std::string_view name;
   Rgba body;
   Rgba trim;
+  int tier;  // 0 (the humblest) to 12: the chest's size and shape grow with it
 };
 
-// Each chest kind in its own colours.
+// Each chest kind in its own colours, tiered as the chest grid orders them.
 constexpr std::array<ChestColours, 13> kChests{{
-    {"thrummenchest", {196, 48, 48, 255}, {255, 214, 90, 255}},
-    {"brennitchest", {139, 90, 43, 255}, {190, 190, 200, 255}},
-    {"dorvinchest", {170, 170, 185, 255}, {90, 100, 130, 255}},
-    {"sabrantchest", {230, 180, 40, 255}, {120, 60, 20, 255}},
-    {"narvoltchest", {150, 60, 200, 255}, {240, 200, 255, 255}},
-    {"ulmeridchest", {40, 170, 150, 255}, {255, 230, 120, 255}},
-    {"hobrennchest", {60, 110, 200, 255}, {220, 230, 255, 255}},
-    {"wistradchest", {240, 120, 30, 255}, {90, 40, 10, 255}},
-    {"zofranchest", {30, 30, 40, 255}, {250, 90, 160, 255}},
-    {"cravathchest", {90, 170, 60, 255}, {250, 240, 160, 255}},
-    {"pellorychest", {210, 80, 140, 255}, {255, 240, 250, 255}},
-    {"ostravchest", {70, 70, 160, 255}, {120, 230, 255, 255}},
-    {"ulmeridostravchest", {20, 120, 110, 255}, {250, 120, 60, 255}},
+    {"thrummenchest", {196, 48, 48, 255}, {255, 214, 90, 255}, 0},
+    {"brennitchest", {139, 90, 43, 255}, {190, 190, 200, 255}, 1},
+    {"dorvinchest", {170, 170, 185, 255}, {90, 100, 130, 255}, 2},
+    {"sabrantchest", {230, 180, 40, 255}, {120, 60, 20, 255}, 3},
+    {"hobrennchest", {60, 110, 200, 255}, {220, 230, 255, 255}, 4},
+    {"wistradchest", {240, 120, 30, 255}, {90, 40, 10, 255}, 5},
+    {"zofranchest", {30, 30, 40, 255}, {250, 90, 160, 255}, 6},
+    {"narvoltchest", {150, 60, 200, 255}, {240, 200, 255, 255}, 7},
+    {"ulmeridchest", {40, 170, 150, 255}, {255, 230, 120, 255}, 8},
+    {"cravathchest", {90, 170, 60, 255}, {250, 240, 160, 255}, 9},
+    {"pellorychest", {210, 80, 140, 255}, {255, 240, 250, 255}, 10},
+    {"ostravchest", {70, 70, 160, 255}, {120, 230, 255, 255}, 11},
+    {"ulmeridostravchest", {20, 120, 110, 255}, {250, 120, 60, 255}, 12},
 }};
 
 const ChestColours* FindChest(std::string_view name) {
@@ -133,24 +140,117 @@ void DrawCard(PixelCanvas& c, FontSet& fonts, const CardFacts& f, bool detail) {
   ElixirDrop(c, fonts.Get(static_cast<int>(16 * u), true), 26 * u, 30 * u, 15 * u, f.cost);
 }
 
+void Diamond(PixelCanvas& c, float cx, float cy, float s, Rgba col) {
+  c.FillPolygon({{cx - s, cy - s * 0.35f}, {cx - s * 0.55f, cy - s * 0.8f}, {cx + s * 0.55f, cy - s * 0.8f}, {cx + s, cy - s * 0.35f}, {cx, cy + s}}, Shade(col, 0.7f));
+  c.FillPolygon({{cx - s * 0.55f, cy - s * 0.35f}, {cx, cy - s * 0.8f}, {cx + s * 0.55f, cy - s * 0.35f}, {cx, cy + s * 0.85f}}, col);
+  c.FillPolygon({{cx - s * 0.55f, cy - s * 0.8f}, {cx, cy - s * 0.8f}, {cx - s * 0.55f, cy - s * 0.35f}}, Shade(col, 1.5f));
+}
+
+// A chest: the higher its tier, the bigger it is and the grander its shape: a plain crate, a
+// chest with a rounded lid and bands, a domed chest with studs and a jewel, then a flared
+// treasure chest with spikes and a crown, the top tiers on a pedestal in a halo of rays.
 void DrawChest(PixelCanvas& c, const ChestColours& cc, bool small) {
   const float W = static_cast<float>(c.Width());
-  const float H = static_cast<float>(c.Height());
   const float u = W / 256.0f;
-  if (!small) c.FillCircle(W / 2, H * 0.55f, W * 0.46f, Rgba{cc.trim.r, cc.trim.g, cc.trim.b, 50});
-  c.FillRoundRect(34 * u, 226 * u, 188 * u, 14 * u, 7 * u, Rgba{0, 0, 0, 70});
-  // Body and lid.
-  c.VerticalGradient(36 * u, 120 * u, 184 * u, 110 * u, cc.body, Shade(cc.body, 0.55f), 14 * u);
-  c.VerticalGradient(36 * u, 56 * u, 184 * u, 78 * u, Shade(cc.body, 1.3f), Shade(cc.body, 0.85f), 40 * u);
-  c.FillRect(36 * u, 118 * u, 184 * u, 10 * u, Shade(cc.trim, 0.8f));
-  // Bands and lock.
-  for (float x : {58.0f, 182.0f}) c.VerticalGradient(x * u, 56 * u, 16 * u, 174 * u, cc.trim, Shade(cc.trim, 0.6f), 4 * u);
-  c.FillRoundRect(108 * u, 106 * u, 40 * u, 48 * u, 8 * u, Shade(cc.trim, 0.7f));
-  c.FillRoundRect(112 * u, 110 * u, 32 * u, 40 * u, 6 * u, cc.trim);
-  c.FillCircle(128 * u, 126 * u, 6 * u, Shade(cc.body, 0.4f));
-  c.FillRect(125 * u, 128 * u, 6 * u, 14 * u, Shade(cc.body, 0.4f));
-  Shine(c, 36 * u, 56 * u, 184 * u, 80 * u, 40 * u);
-  c.FillStar(190 * u, 62 * u, 14 * u, 4 * u, 4, 0, Rgba{255, 255, 255, 200});
+  const int t = cc.tier;
+  // Size by tier; a chest button's picture keeps the humblest chests easy to see.
+  const float k = small ? 0.72f + 0.28f * static_cast<float>(t) / 12.0f : 0.5f + 0.5f * static_cast<float>(t) / 12.0f;
+  const float cx = 128 * u;
+  // Body width, body height and lid height by tier: neighbouring tiers alternate between a wide,
+  // low chest and a narrower, taller one.
+  constexpr std::array<std::array<float, 3>, 13> kShape{{{150, 70, 30}, {184, 60, 34}, {132, 92, 58}, {186, 70, 46},
+                                                         {140, 96, 62}, {184, 76, 74}, {146, 96, 80}, {164, 84, 72},
+                                                         {212, 80, 74}, {172, 100, 80}, {204, 84, 74}, {176, 96, 80},
+                                                         {206, 90, 70}}};
+  const auto& shape = kShape[static_cast<std::size_t>(std::clamp(t, 0, 12))];
+  const float bw = shape[0] * k * u;
+  const float bh = shape[1] * k * u;
+  const float lh = shape[2] * k * u;
+  const float floor = (t >= 11 ? 214 : 232) * u;
+  const float by = floor - bh;
+  const float ly = by - lh + 6 * u * k;
+  if (t >= 10) {
+    for (int i = 0; i < 12; ++i) {
+      const float a = static_cast<float>(i) * kPi / 6;
+      c.FillPolygon({{cx, by}, {cx + 140 * u * std::cos(a), by + 140 * u * std::sin(a)}, {cx + 140 * u * std::cos(a + 0.2f), by + 140 * u * std::sin(a + 0.2f)}},
+                    Rgba{cc.trim.r, cc.trim.g, cc.trim.b, 60});
+    }
+  }
+  if (!small) c.FillCircle(cx, by, W * 0.3f * k + 20 * u, Rgba{cc.trim.r, cc.trim.g, cc.trim.b, 50});
+  c.FillRoundRect(cx - bw / 2 - 4 * u, floor - 6 * u, bw + 8 * u, 14 * u, 7 * u, Rgba{0, 0, 0, 70});
+  if (t >= 11) {
+    // A pedestal.
+    c.VerticalGradient(cx - bw * 0.45f, floor, bw * 0.9f, 26 * u, Shade(cc.trim, 0.9f), Shade(cc.trim, 0.5f), 4 * u);
+  }
+  // Side handles, feet and wings set tiers of a like size apart by their outline.
+  if (t == 1 || t == 4) {
+    for (const float side : {-1.0f, 1.0f}) {
+      c.FillRoundRect(cx + side * (bw / 2 + 6 * u * k) - 9 * u * k, by + bh * 0.2f, 18 * u * k, 26 * u * k, 6 * u * k, Shade(cc.trim, 0.7f));
+    }
+  }
+  if (t == 3 || t == 7) {
+    for (const float fx : {-0.42f, 0.3f}) c.FillRoundRect(cx + fx * bw, floor - 4 * u, bw * 0.12f, 16 * u * k, 4 * u, Shade(cc.trim, 0.6f));
+  }
+  if (t == 7) {
+    for (const float side : {-1.0f, 1.0f}) {
+      c.FillPolygon({{cx + side * bw * 0.45f, by}, {cx + side * bw * 0.85f, ly - 20 * u * k}, {cx + side * bw * 0.75f, by + 10 * u * k}, {cx + side * bw * 0.62f, by + bh * 0.6f}},
+                    Shade(cc.trim, 1.1f));
+    }
+  }
+  // Body: straight for the lower tiers, flared (wider at the top) from tier 8.
+  if (t >= 8) {
+    c.FillPolygon({{cx - bw / 2, by}, {cx + bw / 2, by}, {cx + bw * 0.42f, floor}, {cx - bw * 0.42f, floor}}, Shade(cc.body, 0.75f));
+    c.VerticalGradient(cx - bw * 0.42f, by, bw * 0.84f, bh, cc.body, Shade(cc.body, 0.6f), 6 * u);
+  } else {
+    c.VerticalGradient(cx - bw / 2, by, bw, bh, cc.body, Shade(cc.body, 0.55f), (t <= 1 ? 3 : 12) * u * k);
+  }
+  // Lid: flat, rounded, then domed.
+  const float lidR = t <= 1 ? 4 * u : (t <= 4 ? lh * 0.5f : lh * 0.95f);
+  c.VerticalGradient(cx - bw / 2, ly, bw, lh, Shade(cc.body, 1.3f), Shade(cc.body, 0.85f), lidR);
+  c.FillRect(cx - bw / 2, by - 4 * u, bw, 8 * u * k + 2 * u, Shade(cc.trim, 0.8f));
+  if (t <= 1) {
+    // Planks.
+    for (int i = 1; i < 3; ++i) c.FillRect(cx - bw / 2, by + bh * static_cast<float>(i) / 3, bw, 2 * u, Shade(cc.body, 0.5f));
+  }
+  // Bands, more of them on the higher tiers.
+  const int bands = t == 0 ? 0 : (t <= 4 ? 2 : 3);
+  for (int i = 0; i < bands; ++i) {
+    const float x = cx - bw / 2 + bw * (static_cast<float>(i) + 0.5f) / static_cast<float>(bands) - 7 * u * k;
+    if (bands == 3 && i == 1) continue;  // the lock sits in the middle
+    c.VerticalGradient(x, ly, 14 * u * k, floor - ly - (t >= 8 ? 0 : 0), cc.trim, Shade(cc.trim, 0.6f), 3 * u);
+  }
+  // Studs on the corners.
+  if (t >= 3) {
+    for (const float sx : {-1.0f, 1.0f}) {
+      for (const float sy : {by + 8 * u * k, floor - 10 * u * k}) c.FillCircle(cx + sx * (bw / 2 - 10 * u * k), sy, 5 * u * k, Shade(cc.trim, 1.2f));
+    }
+  }
+  // Spikes along the lid.
+  if (t >= 6) {
+    for (int i = 0; i < 5; ++i) {
+      const float x = cx - bw * 0.36f + bw * 0.18f * static_cast<float>(i);
+      c.FillPolygon({{x - 7 * u * k, ly + 10 * u * k}, {x, ly - 14 * u * k}, {x + 7 * u * k, ly + 10 * u * k}}, Shade(cc.trim, 0.9f));
+    }
+  }
+  // The lock, with a jewel from tier 5.
+  const float lw = 36 * u * k, lhh = 44 * u * k;
+  c.FillRoundRect(cx - lw / 2 - 3 * u, by - lhh * 0.4f - 3 * u, lw + 6 * u, lhh + 6 * u, 8 * u * k, Shade(cc.trim, 0.7f));
+  c.FillRoundRect(cx - lw / 2, by - lhh * 0.4f, lw, lhh, 6 * u * k, cc.trim);
+  if (t >= 5) {
+    Diamond(c, cx, by + lhh * 0.1f, 12 * u * k, Rgba{60, 230, 200, 255});
+  } else {
+    c.FillCircle(cx, by + lhh * 0.05f, 5 * u * k, Shade(cc.body, 0.4f));
+    c.FillRect(cx - 2.5f * u * k, by + lhh * 0.05f, 5 * u * k, 13 * u * k, Shade(cc.body, 0.4f));
+  }
+  // A crown on the highest tiers.
+  if (t >= 9) {
+    const float cw = 60 * u * k, top = ly - 30 * u * k;
+    c.FillPolygon({{cx - cw / 2, ly + 4 * u}, {cx - cw / 2, top}, {cx - cw / 4, top + 14 * u * k}, {cx, top - 8 * u * k}, {cx + cw / 4, top + 14 * u * k}, {cx + cw / 2, top}, {cx + cw / 2, ly + 4 * u}},
+                  Rgba{250, 205, 50, 255});
+    c.FillCircle(cx, top + 6 * u * k, 5 * u * k, Rgba{220, 40, 60, 255});
+  }
+  Shine(c, cx - bw / 2, ly, bw, lh, lidR);
+  c.FillStar(cx + bw * 0.36f, ly + 6 * u, 14 * u * k, 4 * u * k, 4, 0, Rgba{255, 255, 255, 200});
 }
 
 void DrawGold(PixelCanvas& c) {
@@ -165,18 +265,23 @@ void DrawGold(PixelCanvas& c) {
   c.FillStar(190 * u, 90 * u, 18 * u, 4 * u, 4, 0, Rgba{255, 255, 255, 230});
 }
 
-void Diamond(PixelCanvas& c, float cx, float cy, float s, Rgba col) {
-  c.FillPolygon({{cx - s, cy - s * 0.35f}, {cx - s * 0.55f, cy - s * 0.8f}, {cx + s * 0.55f, cy - s * 0.8f}, {cx + s, cy - s * 0.35f}, {cx, cy + s}}, Shade(col, 0.7f));
-  c.FillPolygon({{cx - s * 0.55f, cy - s * 0.35f}, {cx, cy - s * 0.8f}, {cx + s * 0.55f, cy - s * 0.35f}, {cx, cy + s * 0.85f}}, col);
-  c.FillPolygon({{cx - s * 0.55f, cy - s * 0.8f}, {cx, cy - s * 0.8f}, {cx - s * 0.55f, cy - s * 0.35f}}, Shade(col, 1.5f));
-}
-
 void DrawGems(PixelCanvas& c) {
   const float u = static_cast<float>(c.Width()) / 256.0f;
   Diamond(c, 84 * u, 160 * u, 50 * u, Rgba{40, 200, 90, 255});
   Diamond(c, 172 * u, 160 * u, 50 * u, Rgba{40, 200, 90, 255});
   Diamond(c, 128 * u, 112 * u, 64 * u, Rgba{60, 230, 110, 255});
   c.FillStar(186 * u, 70 * u, 18 * u, 4 * u, 4, 0, Rgba{255, 255, 255, 230});
+}
+
+// A drop of elixir: the currency's own picture.
+void DrawElixir(PixelCanvas& c) {
+  const float u = static_cast<float>(c.Width()) / 256.0f;
+  c.FillPolygon({{72 * u, 128 * u}, {128 * u, 16 * u}, {184 * u, 128 * u}}, Rgba{120, 20, 120, 255});
+  c.FillCircle(128 * u, 156 * u, 78 * u, Rgba{120, 20, 120, 255});
+  c.FillPolygon({{84 * u, 128 * u}, {128 * u, 36 * u}, {172 * u, 128 * u}}, Rgba{226, 60, 220, 255});
+  c.FillCircle(128 * u, 156 * u, 66 * u, Rgba{226, 60, 220, 255});
+  c.FillCircle(102 * u, 132 * u, 18 * u, Rgba{255, 190, 255, 220});
+  c.FillStar(176 * u, 80 * u, 16 * u, 4 * u, 4, 0, Rgba{255, 255, 255, 230});
 }
 
 void DrawIcon(PixelCanvas& c, FontSet& fonts, std::string_view glyph, float hue) {
@@ -302,15 +407,17 @@ PictureInfo ClassifyPicture(std::string_view path) {
           detail ? kDetailHeight : kTileHeight);
     }
   } else if (path == "Sprites/chests/gold") {
-    set(PictureFamily::Gold, "gold", 256, 256);
+    set(PictureFamily::Gold, "gold", kCurrencySize, kCurrencySize);
+  } else if (path == "Sprites/chests/elixir") {
+    set(PictureFamily::Elixir, "elixir", kCurrencySize, kCurrencySize);
   } else if (path == "Sprites/chests/gems") {
-    set(PictureFamily::Gems, "gems", 256, 256);
+    set(PictureFamily::Gems, "gems", kCurrencySize, kCurrencySize);
   } else if (path.starts_with("Sprites/chests/") && FindChest(last) != nullptr) {
-    set(PictureFamily::Chest, last, 256, 256);
+    set(PictureFamily::Chest, last, kChestSize, kChestSize);
   } else if (path == "Sprites/icons/hand2") {
     set(PictureFamily::Marker, last, 160, 200);
   } else if (path.starts_with("Sprites/icons/") && FindChest(last) != nullptr) {
-    set(PictureFamily::ChestIcon, last, 128, 128);
+    set(PictureFamily::ChestIcon, last, kChestIconSize, kChestIconSize);
   } else if (path.starts_with("Sprites/icons/")) {
     for (const auto& icon : kIcons) {
       if (icon.name == last) set(PictureFamily::Icon, last, 96, 96);
@@ -350,6 +457,7 @@ SDL_Surface* PictureGenerator::Generate(std::string_view path) {
     case PictureFamily::ChestIcon: DrawChest(c, *FindChest(info.key), true); break;
     case PictureFamily::Gold: DrawGold(c); break;
     case PictureFamily::Gems: DrawGems(c); break;
+    case PictureFamily::Elixir: DrawElixir(c); break;
     case PictureFamily::Icon: {
       for (const auto& icon : kIcons) {
         if (icon.name == info.key) DrawIcon(c, fonts_, icon.glyph, icon.hue);

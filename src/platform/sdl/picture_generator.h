@@ -18,6 +18,7 @@ enum class PictureFamily {
   Chest,            // "Sprites/chests/<chest>"
   Gold,             // "Sprites/chests/gold"
   Gems,             // "Sprites/chests/gems"
+  Elixir,           // "Sprites/chests/elixir"
   ChestIcon,        // "Sprites/icons/<chest>": a chest button's small picture
   Icon,             // "Sprites/icons/<name>": characteristic and stat icons
   Marker,           // "Sprites/icons/hand2": the tracker's marked tile

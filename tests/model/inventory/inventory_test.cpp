@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "model/cards/card_kinds.h"
 #include "platform/memory_preference_store.h"
 #include "support/recording_doubles.h"
@@ -151,6 +153,38 @@ TEST(Inventory, ReadsAndWritesKeysInTheirOrders) {
   inv.Write();
   EXPECT_EQ(store.writes, writes);
   EXPECT_EQ(store.reads.size(), reads.size());  // Write reads nothing
+}
+
+// A deferred Write stores nothing; WritePending then stores the values as that Write saw them.
+// Every Write formats the record list again after a card changed.
+TEST(Inventory, DeferredWritesStoreWhatTheLastWriteSaw) {
+  RecordingStore store;
+  Inventory inv(store);
+  inv.DeferWrites();
+  inv.gold = 5;
+  inv.cards.At(CardName::Vaskolm)->has = true;
+  inv.cards.At(CardName::Vaskolm)->dups = 3;
+  inv.Write();
+  inv.gold = 6;
+  inv.cards.At(CardName::Vaskolm)->dups = 4;
+  EXPECT_TRUE(store.writes.empty());
+  inv.WritePending();
+  EXPECT_EQ(store.GetInt("gold"), 5);
+  EXPECT_EQ(Inventory(store).cards.At(CardName::Vaskolm)->dups, 3);
+  const std::size_t writes = store.writes.size();
+  inv.WritePending();  // nothing pending
+  EXPECT_EQ(store.writes.size(), writes);
+
+  Inventory now(store);
+  for (const std::int32_t dups : {7, 7, kMin, kMax}) {
+    now.cards.At(CardName::Amvelk)->dups = dups;
+    now.cards.At(CardName::Amvelk)->has = dups > 0;
+    now.Write();
+    const Inventory back(store);
+    EXPECT_EQ(back.cards.At(CardName::Amvelk)->dups, dups > 0 ? dups : 0);
+    EXPECT_EQ(back.cards.At(CardName::Amvelk)->has, dups > 0);
+    EXPECT_NE(store.GetString("cards").find(fmt::format("Amvelk!{}!1!{};", dups > 0 ? 1 : 0, dups)), std::string::npos);
+  }
 }
 
 TEST(Inventory, CardFactory) {

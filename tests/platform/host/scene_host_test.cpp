@@ -29,8 +29,12 @@ class Probe final : public Component {
     log_.push_back(name_ + ".update");
     if (onUpdate) onUpdate();
   }
+  void WritePending() override {
+    if (onWritePending) onWritePending();
+  }
   std::function<void()> onStart;
   std::function<void()> onUpdate;
+  std::function<void()> onWritePending;
 
  private:
   std::string name_;
@@ -220,6 +224,36 @@ TEST_F(SceneHostTest, AFailingHandlerKeepsItsChangesAndTheNextTapWorks) {
   EXPECT_EQ(Label().Text(), "1");
   // That tap wrote nothing, so there was nothing to commit.
   EXPECT_EQ(store_.CommitCount(), 1);
+}
+
+// At the end of the outermost dispatch, failed or not, every component stores what it put off,
+// and the commit that follows holds it.
+TEST_F(SceneHostTest, ComponentsStoreWhatTheyPutOffBeforeEachCommit) {
+  auto& keeper = static_cast<Probe&>(host_.AddPersistent(std::make_unique<Probe>("p", log_)));
+  Load("A");
+  int stores = 0;
+  keeper.onWritePending = [&] { store_.SetInt("deferred", ++stores); };
+  const int commits = store_.CommitCount();
+
+  EXPECT_TRUE(host_.Dispatch([&] {
+    EXPECT_TRUE(host_.Dispatch([] {}));
+    EXPECT_EQ(stores, 0) << "a nested dispatch stores nothing yet";
+  }));
+  EXPECT_EQ(stores, 1);
+  EXPECT_EQ(store_.CommitCount(), commits + 1);
+  EXPECT_FALSE(store_.Dirty());
+
+  EXPECT_EQ(host_.Tap("Fail"), TapResult::Failed);
+  EXPECT_EQ(stores, 2);
+  EXPECT_EQ(store_.GetInt("deferred"), 2);
+  EXPECT_FALSE(store_.Dirty());
+
+  // A component that fails to store fails the dispatch; the others' writes are still committed.
+  keeper.onWritePending = [] { throw std::runtime_error("disk full"); };
+  store_.SetInt("other", 1);
+  EXPECT_FALSE(host_.Dispatch([] {}));
+  EXPECT_EQ(host_.LastFailure(), "disk full");
+  EXPECT_FALSE(store_.Dirty());
 }
 
 TEST_F(SceneHostTest, FailuresInStartUpdateAndRoutinesEndOnlyThatDispatch) {

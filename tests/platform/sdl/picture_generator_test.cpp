@@ -24,6 +24,18 @@ struct Summary {
   int coloured = 0;  // pixels whose channels differ noticeably
 };
 
+// A picture's pixels (0xAARRGGBB, row after row).
+std::vector<std::uint32_t> Pixels(SDL_Surface* s) {
+  std::vector<std::uint32_t> out;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
+    out.insert(out.end(), row, row + s->w);
+  }
+  SDL_UnlockSurface(s);
+  return out;
+}
+
 Summary Summarize(SDL_Surface* s) {
   Summary out{s->w, s->h, 1469598103934665603ull, 0, 0};
   SDL_LockSurface(s);
@@ -61,6 +73,7 @@ TEST_F(PictureGeneratorTest, EveryPathFamilyYieldsDistinctPicturesOfItsSize) {
     std::vector<std::string> paths;
     PictureFamily family;
     int w, h;
+    int share = 5;  // at least 1/share of the picture is opaque
   };
   std::vector<Family> families;
   Family tiles{{}, PictureFamily::CardTile, 100, 125}, locked{{}, PictureFamily::CardLocked, 100, 125},
@@ -73,16 +86,17 @@ TEST_F(PictureGeneratorTest, EveryPathFamilyYieldsDistinctPicturesOfItsSize) {
   families.push_back(tiles);
   families.push_back(locked);
   families.push_back(detail);
-  Family chests{{}, PictureFamily::Chest, 256, 256};
+  Family chests{{}, PictureFamily::Chest, 120, 120, 20};  // the humblest chests are small
   for (const char* c : {"thrummenchest", "brennitchest", "dorvinchest", "sabrantchest", "narvoltchest", "ulmeridchest",
                         "hobrennchest", "wistradchest", "zofranchest", "cravathchest", "pellorychest", "ostravchest",
                         "ulmeridostravchest"}) {
     chests.paths.push_back(std::string("Sprites/chests/") + c);
   }
   families.push_back(chests);
-  families.push_back({{"Sprites/chests/gold"}, PictureFamily::Gold, 256, 256});
-  families.push_back({{"Sprites/chests/gems"}, PictureFamily::Gems, 256, 256});
-  families.push_back({{"Sprites/icons/ostravchest", "Sprites/icons/ulmeridostravchest"}, PictureFamily::ChestIcon, 128, 128});
+  families.push_back({{"Sprites/chests/gold"}, PictureFamily::Gold, 200, 200});
+  families.push_back({{"Sprites/chests/elixir"}, PictureFamily::Elixir, 200, 200});
+  families.push_back({{"Sprites/chests/gems"}, PictureFamily::Gems, 200, 200});
+  families.push_back({{"Sprites/icons/ostravchest", "Sprites/icons/ulmeridostravchest"}, PictureFamily::ChestIcon, 104, 104});
   Family icons{{}, PictureFamily::Icon, 96, 96};
   for (const char* i : {"hitspeed", "deploy", "range", "target", "count", "speed", "transport", "dashrange", "spawn",
                         "frozen", "boost", "radius", "hp", "chp", "dmg", "dmgdps", "areadmg", "dd", "crown", "level",
@@ -110,12 +124,44 @@ TEST_F(PictureGeneratorTest, EveryPathFamilyYieldsDistinctPicturesOfItsSize) {
       const Summary s = Make(path);
       EXPECT_EQ(s.w, fam.w) << path;
       EXPECT_EQ(s.h, fam.h) << path;
-      EXPECT_GT(s.opaque, s.w * s.h / 5) << path << " is mostly empty";
+      EXPECT_GT(s.opaque, s.w * s.h / fam.share) << path << " is mostly empty";
       const auto [it, fresh] = seen.emplace(s.hash, path);
       EXPECT_TRUE(fresh) << path << " looks exactly like " << it->second;
     }
   }
-  EXPECT_EQ(seen.size(), 103u * 3 + 13 + 2 + 2 + 25 + 1 + 48 + 1 + 2 + 2);
+  EXPECT_EQ(seen.size(), 103u * 3 + 13 + 3 + 2 + 25 + 1 + 48 + 1 + 2 + 2);
+}
+
+TEST_F(PictureGeneratorTest, ChestsGrowAndChangeShapeWithTheirTier) {
+  // In the chest grid's order, each chest covers more of its picture than the one before, and
+  // its outline (not only its colour) differs from every other chest's.
+  const char* tiers[] = {"thrummenchest", "brennitchest", "dorvinchest", "sabrantchest", "hobrennchest",
+                         "wistradchest", "zofranchest", "narvoltchest", "ulmeridchest", "cravathchest",
+                         "pellorychest", "ostravchest", "ulmeridostravchest"};
+  std::vector<std::vector<bool>> outlines;
+  int previous = 0;
+  for (const char* chest : tiers) {
+    SDL_Surface* s = generator.Generate(std::string("Sprites/chests/") + chest);
+    ASSERT_NE(s, nullptr);
+    std::vector<bool> outline;
+    int covered = 0;
+    for (const std::uint32_t p : Pixels(s)) {
+      outline.push_back((p >> 24) > 200);
+      covered += outline.back() ? 1 : 0;
+    }
+    EXPECT_GT(covered, previous) << chest << " is no bigger than the chest below it";
+    previous = covered;
+    for (std::size_t i = 0; i < outlines.size(); ++i) {
+      std::size_t differing = 0, either = 0;
+      for (std::size_t k = 0; k < outline.size(); ++k) {
+        differing += outline[k] != outlines[i][k] ? 1 : 0;
+        either += outline[k] || outlines[i][k] ? 1 : 0;
+      }
+      EXPECT_GT(differing, either / 10) << chest << " has the outline of " << tiers[i];
+    }
+    outlines.push_back(std::move(outline));
+    SDL_FreeSurface(s);
+  }
 }
 
 TEST_F(PictureGeneratorTest, NotOwnedTileIsGreyedOwnedTileIsColoured) {
@@ -125,18 +171,6 @@ TEST_F(PictureGeneratorTest, NotOwnedTileIsGreyedOwnedTileIsColoured) {
     EXPECT_GT(owned.coloured, owned.w * owned.h / 3) << word;
     EXPECT_EQ(notOwned.coloured, 0) << word;
   }
-}
-
-// A picture's pixels (0xAARRGGBB, row after row).
-std::vector<std::uint32_t> Pixels(SDL_Surface* s) {
-  std::vector<std::uint32_t> out;
-  SDL_LockSurface(s);
-  for (int y = 0; y < s->h; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch);
-    out.insert(out.end(), row, row + s->w);
-  }
-  SDL_UnlockSurface(s);
-  return out;
 }
 
 int Channel(std::uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xFF); }

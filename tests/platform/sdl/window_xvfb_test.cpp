@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 namespace chestsim {
@@ -265,6 +268,132 @@ TEST(WindowTest, LargestStoredValuesFitTheirStatusBarCells) {
   for (int border = 1; border < 6; ++border) {
     const int x = static_cast<int>(border * 90 * scale);
     EXPECT_EQ(Column(large, x, y0, y1), Column(small, x, y0, y1)) << "a value runs over the border at cell " << border;
+  }
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// The currency a pixel shows: the gold coins, the green gems or the pink elixir drop.
+enum class Currency { None, Gold, Gem, Elixir };
+Currency CurrencyOf(std::uint32_t p) {
+  const int r = static_cast<int>((p >> 16) & 0xFF), g = static_cast<int>((p >> 8) & 0xFF), b = static_cast<int>(p & 0xFF);
+  if (r > 200 && g > 140 && b < 110 && r > g) return Currency::Gold;
+  if (g > 150 && g > r + 40 && b < 170) return Currency::Gem;
+  if (r > 170 && b > 170 && g < 120) return Currency::Elixir;
+  return Currency::None;
+}
+
+class Shot {
+ public:
+  explicit Shot(const fs::path& png) {
+    if (SDL_Surface* loaded = IMG_Load(png.string().c_str())) {
+      s_ = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+      SDL_FreeSurface(loaded);
+    }
+  }
+  ~Shot() {
+    if (s_ != nullptr) SDL_FreeSurface(s_);
+  }
+  Shot(const Shot&) = delete;
+  Shot& operator=(const Shot&) = delete;
+  [[nodiscard]] bool Ok() const noexcept { return s_ != nullptr; }
+  [[nodiscard]] double Scale() const noexcept { return s_->w / 540.0; }
+  [[nodiscard]] std::uint32_t At(int x, int y) const {
+    x = std::clamp(x, 0, s_->w - 1);
+    y = std::clamp(y, 0, s_->h - 1);
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s_->pixels) + y * s_->pitch)[x];
+  }
+  // Pixels of a currency in a box of canvas units around a window point.
+  [[nodiscard]] int Count(Currency c, int cx, int cy, double half) const {
+    const int h = static_cast<int>(half * Scale());
+    int n = 0;
+    for (int y = cy - h; y <= cy + h; ++y) {
+      for (int x = cx - h; x <= cx + h; ++x) n += CurrencyOf(At(x, y)) == c ? 1 : 0;
+    }
+    return n;
+  }
+
+ private:
+  SDL_Surface* s_ = nullptr;
+};
+
+// The point `locate` answers for an element, in screenshot pixels.
+std::pair<int, int> Centre(AppProcess& app, const std::string& name) {
+  const Json where = app.Ask("locate " + name);
+  EXPECT_TRUE(where.value("ok", false)) << name << ": " << where.dump();
+  return {where.value("x", 0), where.value("y", 0)};
+}
+
+// Every shop tile shows what it gives and what it costs, each beside the picture of its
+// currency, each text on one line inside the tile; every bonus price has the gem beside it.
+TEST(WindowTest, ShopTilesAndBonusPricesShowTheirCurrencies) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("shop").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("tap ShopClicked").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 1").value("ok", false));
+  const fs::path shopPng = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-shop.png";
+  ASSERT_TRUE(app.Ask("screenshot " + shopPng.string()).value("ok", false));
+  const Shot shop(shopPng);
+  ASSERT_TRUE(shop.Ok());
+  const double k = shop.Scale();
+  // The pack's name says both currencies: ...<Gets><Pays>Buy.
+  const std::array<std::pair<std::string_view, Currency>, 3> words{{{"Gold", Currency::Gold}, {"Gem", Currency::Gem}, {"Elixir", Currency::Elixir}}};
+  for (const char* pack : {"PouchofGoldGemBuy", "BucketofGoldGemBuy", "WagonofGoldGemBuy", "PouchofGoldElixirBuy",
+                           "BucketofGoldElixirBuy", "WagonofGoldElixirBuy", "GlassOfElixirGemBuy", "BottleOfElixirGemBuy",
+                           "FlaskOfElixirGemBuy", "GlassOfElixirGoldBuy", "BottleOfElixirGoldBuy", "FlaskOfElixirGoldBuy",
+                           "FistfulOfGemGoldBuy", "PouchOfGemGoldBuy", "BucketOfGemGoldBuy", "FistfulOfGemElixirBuy",
+                           "PouchOfGemElixirBuy", "BucketOfGemElixirBuy"}) {
+    SCOPED_TRACE(pack);
+    std::string_view rest(pack);
+    rest.remove_suffix(3);
+    Currency pays = Currency::None, gets = Currency::None;
+    for (const auto& [word, currency] : words) {
+      if (rest.ends_with(word)) pays = currency;
+    }
+    for (const auto& [word, currency] : words) {
+      for (const auto& [word2, currency2] : words) {
+        if (currency2 == pays && rest.ends_with(std::string(word) + std::string(word2))) gets = currency;
+      }
+    }
+    ASSERT_NE(gets, Currency::None);
+    const auto [gx, gy] = Centre(app, std::string(pack) + "GetsIcon");
+    const auto [px, py] = Centre(app, std::string(pack) + "PaysIcon");
+    EXPECT_GT(shop.Count(gets, gx, gy, 10), 20) << "no icon of what the pack gives";
+    EXPECT_GT(shop.Count(pays, px, py, 8), 12) << "no icon of what the pack costs";
+    // Each text stays on one line: its ink is no taller than one line of its size, and never
+    // reaches the tile's right edge.
+    const auto [tx, ty] = Centre(app, pack);
+    for (const auto& [text, size, bright] : {std::tuple{"Gets", 16.0, 200}, std::tuple{"Pays", 14.0, 170}}) {
+      const auto [cx, cy] = Centre(app, std::string(pack) + text);
+      int top = 1 << 20, bottom = -1, right = -1;
+      for (int y = cy - static_cast<int>(20 * k); y <= cy + static_cast<int>(20 * k); ++y) {
+        for (int x = cx - static_cast<int>(58 * k); x <= tx + static_cast<int>(78 * k); ++x) {
+          const std::uint32_t p = shop.At(x, y);
+          if (((p >> 16) & 0xFF) > static_cast<unsigned>(bright) && ((p >> 8) & 0xFF) > static_cast<unsigned>(bright) &&
+              (p & 0xFF) > static_cast<unsigned>(bright)) {
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+            right = std::max(right, x);
+          }
+        }
+      }
+      ASSERT_GE(bottom, 0) << text << " shows nothing";
+      EXPECT_LE(bottom - top, static_cast<int>(size * 1.25 * k)) << text << " runs onto a second line";
+      EXPECT_LT(right, tx + static_cast<int>(76 * k)) << text << " reaches the tile's edge";
+    }
+  }
+  ASSERT_TRUE(app.Ask("tap ShopClicked_No").value("ok", false));
+  ASSERT_TRUE(app.Ask("tap UpgradesClicked").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 1").value("ok", false));
+  const fs::path bonusPng = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-bonuses.png";
+  ASSERT_TRUE(app.Ask("screenshot " + bonusPng.string()).value("ok", false));
+  const Shot bonuses(bonusPng);
+  ASSERT_TRUE(bonuses.Ok());
+  for (const char* bonus : {"elixir", "gem", "trophy", "gold", "exp"}) {
+    const auto [x, y] = Centre(app, std::string(bonus) + "UpgradeCostGem");
+    EXPECT_GT(bonuses.Count(Currency::Gem, x, y, 10), 20) << bonus << " price has no gem beside it";
   }
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();

@@ -134,11 +134,13 @@ TEST_F(BattleDeckTest, PutsAndRemovalsKeepPicturesCountersLabelsAndAverageInStep
     OpenPage();
     Opener().inv->gold = ++sentinel;
     Opener().select = s.card;
-    if (s.op == Op::Put) {
-      Opener().UseBattleDeck();
-    } else {
-      Opener().RemoveBattleDeck();
-    }
+    ASSERT_TRUE(host->Dispatch([&] {
+      if (s.op == Op::Put) {
+        Opener().UseBattleDeck();
+      } else {
+        Opener().RemoveBattleDeck();
+      }
+    }));
     EXPECT_EQ(sound.Take(), std::vector<std::string>{s.sound});
     EXPECT_EQ(Pictures(), s.pictures);
     EXPECT_EQ(StoredCounters(), s.counters);
@@ -206,7 +208,7 @@ TEST_F(BattleDeckTest, RemovalEmptiesTheFirstSlotShowingTheCardsPicture) {
     Launch();
     for (const auto& [slot, picture] : c.shown) ShowSlot(slot, picture);
     Opener().select = c.select;
-    Opener().RemoveBattleDeck();
+    ASSERT_TRUE(host->Dispatch([&] { Opener().RemoveBattleDeck(); }));
     EXPECT_EQ(sound.Take(), std::vector<std::string>{c.sound});
     EXPECT_EQ(Pictures(), c.pictures);
     EXPECT_EQ(StoredCounters(), c.counters);
@@ -221,7 +223,8 @@ TEST_F(BattleDeckTest, WithoutASoundPlayerNothingChanges) {
   host->GetServices().sound = nullptr;
   for (void (ChestOpener::*handler)() : {&ChestOpener::UseBattleDeck, &ChestOpener::RemoveBattleDeck}) {
     Opener().select = CardName::Vaskolm;
-    EXPECT_THROW((Opener().*handler)(), std::logic_error);
+    EXPECT_FALSE(host->Dispatch([&] { (Opener().*handler)(); }));
+    EXPECT_EQ(host->LastFailure(), "missing source");
     EXPECT_EQ(Pictures(), "- Vaskolm - - - - - -");
     EXPECT_FALSE(store.HasKey("Deckd1"));
     EXPECT_FALSE(store.HasKey("Deckd2"));
