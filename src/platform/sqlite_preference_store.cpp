@@ -18,6 +18,7 @@
 #include <optional>
 #include <set>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include <fmt/core.h>
@@ -172,8 +173,16 @@ std::string StringColumn(sqlite3_stmt* stmt, int col) {
 // is not, StoreError when it cannot be read for another reason (I/O, busy, memory).
 // What an open read from the file: the values, and the keys whose value failed its checksum
 // (left out of `values`).
+// The in-memory view, hashed: a tap writes some 300 keys, nearly all unchanged, and each write
+// is one lookup. Entries sorts its copy.
+struct KeyHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+};
+using ValueMap = std::unordered_map<std::string, PreferenceValue, KeyHash, std::equal_to<>>;
+
 struct Loaded {
-  std::map<std::string, PreferenceValue, std::less<>> values;
+  ValueMap values;
   std::vector<std::string> damaged;
 };
 
@@ -413,7 +422,7 @@ struct SqlitePreferenceStore::Impl {
   // What the open reported on stderr, for the window to show as well.
   std::vector<std::string> notices;
 
-  std::map<std::string, PreferenceValue, std::less<>> values;
+  ValueMap values;
   // Keys written since the last commit, and whether DeleteAll ran since then.
   std::set<std::string, std::less<>> changed;
   bool cleared = false;
@@ -557,7 +566,7 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   }
 
   // The values that passed their checks in a file kept aside for damaged values.
-  std::optional<std::map<std::string, PreferenceValue, std::less<>>> rescued;
+  std::optional<ValueMap> rescued;
   for (int attempt = 0;; ++attempt) {
     impl->db = OpenDb(impl->path, SQLITE_OPEN_READWRITE);
     sqlite3* db = impl->db.get();
@@ -671,7 +680,9 @@ bool SqlitePreferenceStore::Dirty() const { return impl_->cleared || !impl_->cha
 void SqlitePreferenceStore::Commit() { impl_->Commit(); }
 
 std::vector<std::pair<std::string, PreferenceValue>> SqlitePreferenceStore::Entries() const {
-  return {impl_->values.begin(), impl_->values.end()};
+  std::vector<std::pair<std::string, PreferenceValue>> entries(impl_->values.begin(), impl_->values.end());
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return entries;
 }
 
 const fs::path& SqlitePreferenceStore::DatabasePath() const noexcept { return impl_->path; }
