@@ -213,6 +213,8 @@ bool SceneRenderer::DrawText(const UiText& text, const Rect& r) {
   // smaller, never cut off and never over its neighbours.
   int px = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
   constexpr int minPx = 4;
+  // A centred text keeps a small gap at both ends, so two full neighbours never run together.
+  const int fitW = text.align == TextAlign::Center ? std::max(1, boxW - 2 * static_cast<int>(std::lround(3 * scale_))) : boxW;
   std::vector<std::string> lines;
   int lineH = 0;
   int widest = 0;
@@ -227,7 +229,7 @@ bool SceneRenderer::DrawText(const UiText& text, const Rect& r) {
       TTF_SizeUTF8(font, l.c_str(), &w, nullptr);
       widest = std::max(widest, w);
     }
-    if ((lineH * static_cast<int>(lines.size()) <= boxH && widest <= boxW) || px <= minPx) break;
+    if ((lineH * static_cast<int>(lines.size()) <= boxH && widest <= fitW) || px <= minPx) break;
     px = std::max(minPx, px * 9 / 10);
   }
   const SDL_FRect box = ToPixels(r);
