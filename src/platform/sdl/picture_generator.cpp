@@ -434,9 +434,11 @@ PictureInfo ClassifyPicture(std::string_view path) {
   return info;
 }
 
-SDL_Surface* PictureGenerator::Generate(std::string_view path) {
+SDL_Surface* PictureGenerator::Generate(std::string_view path, int width, int height) {
   const PictureInfo info = ClassifyPicture(path);
-  PixelCanvas c(info.width, info.height);
+  // Every drawing scales with the canvas, so any size of the picture's own shape will do.
+  const bool sized = width > 0 && height > 0;
+  PixelCanvas c(sized ? width : info.width, sized ? height : info.height);
   switch (info.family) {
     case PictureFamily::CardTile:
     case PictureFamily::CardLocked:

@@ -43,7 +43,10 @@ class PictureGenerator {
  public:
   explicit PictureGenerator(FontSet& fonts) : fonts_(fonts) {}
   // A new surface of the picture's size (caller frees it); null only when memory runs out.
-  SDL_Surface* Generate(std::string_view path);
+  SDL_Surface* Generate(std::string_view path) { return Generate(path, 0, 0); }
+  // The same picture drawn at width x height pixels (0 x 0: its own size), so that a picture
+  // shown larger, on a high-density display, is drawn sharp instead of enlarged.
+  SDL_Surface* Generate(std::string_view path, int width, int height);
 
  private:
   FontSet& fonts_;

@@ -122,9 +122,20 @@ std::string PictureKey(const Sprite& sprite) {
 
 }  // namespace
 
-SDL_Surface* SceneRenderer::Load(const Sprite& sprite) {
+SDL_Surface* SceneRenderer::Load(const Sprite& sprite, int w, int h) {
   SDL_Surface* surface = nullptr;
   if (!sprite.ArtFile().empty()) surface = IMG_Load(sprite.ArtFile().string().c_str());
+  if (surface == nullptr && w > 0 && h > 0) {
+    // Drawn at the size shown when that keeps the picture's own shape (within 3 %).
+    const PictureInfo own = ClassifyPicture(sprite.Path());
+    if (own.width > 0 && own.height > 0) {
+      const double shape = (static_cast<double>(w) * own.height) / (static_cast<double>(h) * own.width);
+      if (shape > 0.97 && shape < 1.03) {
+        ownSizes_[PictureKey(sprite)] = OwnSize{own.width, own.height};
+        return generator_.Generate(sprite.Path(), w, h);
+      }
+    }
+  }
   if (surface == nullptr) surface = generator_.Generate(sprite.Path());
   if (surface != nullptr) ownSizes_[PictureKey(sprite)] = OwnSize{surface->w, surface->h};
   return surface;
@@ -150,7 +161,7 @@ SDL_Texture* SceneRenderer::Picture(const Sprite& sprite, int w, int h) {
     it->second.used = frame_;
     return it->second.texture;
   }
-  SDL_Surface* surface = Load(sprite);
+  SDL_Surface* surface = Load(sprite, w, h);
   if (surface != nullptr && w > 0 && h > 0 && (surface->w != w || surface->h != h)) {
     // Scaled once, here, so that drawing copies pixel for pixel: a frame that redraws part of a
     // picture then shows exactly what drawing all of it shows.

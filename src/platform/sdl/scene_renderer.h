@@ -88,8 +88,9 @@ class SceneRenderer {
 
   [[nodiscard]] SDL_FRect ToPixels(const Rect& r) const noexcept;
   bool EnsureTarget();
-  // A picture's pixels at their own size (caller frees), and that size, remembered.
-  SDL_Surface* Load(const Sprite& sprite);
+  // A picture's pixels at their own size (caller frees), and that size, remembered. Given a
+  // size of the picture's own shape, a generated picture is drawn at that size.
+  SDL_Surface* Load(const Sprite& sprite, int w = 0, int h = 0);
   OwnSize SizeOf(const Sprite& sprite);
   // The texture of a picture at w x h pixels (0 x 0: its own size).
   SDL_Texture* Picture(const Sprite& sprite, int w, int h);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/scene.h"
+#include "platform/sdl/picture_generator.h"
 #include "platform/simulated_ad_service.h"
 #include "platform/sprite_library.h"
 
@@ -362,6 +363,46 @@ TEST_F(SceneRendererTest, PictureKeepsItsProportionsInsideItsPictureBox) {
     EXPECT_TRUE(IsRed(105, c.top ? 110 : 165)) << c.what << ": the picture spans the width";
   }
   std::filesystem::remove_all(artRoot);
+}
+
+// On a high-density output a generated picture is drawn at the pixels it covers, not enlarged
+// from its own size: the screen shows exactly the picture generated at twice its size.
+TEST(SceneRendererScaleTest, PictureIsGeneratedAtTheSizeItCoversOnADenseOutput) {
+  FontSet fonts;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+  {
+    SceneRenderer painter(renderer, fonts);
+    painter.SetOutputSize(1080, 1920);
+    Scene scene("dense");
+    UiPanel& root = scene.AddPanel("Root", nullptr, Rect{0, 0, 540, 960});
+    SpriteLibrary sprites;
+    UiImage& tile = scene.AddImage("Tile", &root, Rect{0, 0, 100, 125}, 1);
+    tile.SetSprite(sprites.Load("Cards/Vaskolm"));
+    painter.Draw(&scene, AdView{});
+    SDL_RenderPresent(renderer);
+
+    PictureGenerator generator(fonts);
+    SDL_Surface* generated = generator.Generate("Cards/Vaskolm", 200, 250);
+    ASSERT_NE(generated, nullptr);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(generated, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(generated);
+    int compared = 0, same = 0;
+    for (int y = 0; y < 250; ++y) {
+      const auto* want = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(expected->pixels) + y * expected->pitch);
+      const auto* got = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+      for (int x = 0; x < 200; ++x) {
+        if ((want[x] >> 24) != 0xFF) continue;  // only fully opaque pixels: no blending with the background
+        ++compared;
+        same += (want[x] & 0xFFFFFFu) == (got[x] & 0xFFFFFFu) ? 1 : 0;
+      }
+    }
+    SDL_FreeSurface(expected);
+    ASSERT_GT(compared, 200 * 250 / 2);
+    EXPECT_GT(same, compared * 99 / 100) << same << " of " << compared;
+  }
+  SDL_DestroyRenderer(renderer);
+  SDL_FreeSurface(surface);
 }
 
 }  // namespace
