@@ -154,7 +154,7 @@ void DrawChest(PixelCanvas& c, const ChestColours& cc, bool small) {
   const float u = W / 256.0f;
   const int t = cc.tier;
   // Size by tier; a chest button's picture keeps the humblest chests easy to see.
-  const float k = small ? 0.72f + 0.28f * static_cast<float>(t) / 12.0f : 0.5f + 0.5f * static_cast<float>(t) / 12.0f;
+  const float k = small ? 0.75f + 0.25f * static_cast<float>(t) / 12.0f : 0.62f + 0.38f * static_cast<float>(t) / 12.0f;
   const float cx = 128 * u;
   // Body width, body height and lid height by tier: neighbouring tiers alternate between a wide,
   // low chest and a narrower, taller one.

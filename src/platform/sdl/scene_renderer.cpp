@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 #include <vector>
 
 #include "platform/sdl/hit_test.h"
@@ -51,14 +53,11 @@ std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int 
 
 // Where an image's picture goes: its picture box (or the whole drawn rect `r`), then, when the
 // picture keeps its proportions, the largest centred rect of the texture's shape inside it.
-Rect PictureRect(const UiImage& image, SDL_Texture* texture, const Rect& r) {
+Rect PictureRect(const UiImage& image, int tw, int th, const Rect& r) {
   Rect box = r;
   const Rect& pb = image.pictureBox;
   if (pb.w > 0 && pb.h > 0) box = Rect{r.x + pb.x, r.y + pb.y, pb.w, pb.h};
-  if (!image.keepAspect) return box;
-  int tw = 0;
-  int th = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return box;
+  if (!image.keepAspect || tw <= 0 || th <= 0) return box;
   const float fit = std::min(box.w / static_cast<float>(tw), box.h / static_cast<float>(th));
   const float w = static_cast<float>(tw) * fit;
   const float h = static_cast<float>(th) * fit;
@@ -71,6 +70,7 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, FontSet& fonts)
     : renderer_(renderer), fonts_(fonts), generator_(fonts) {}
 
 SceneRenderer::~SceneRenderer() {
+  if (target_ != nullptr) SDL_DestroyTexture(target_);
   for (auto& [key, entry] : sprites_) {
     if (entry.texture != nullptr) SDL_DestroyTexture(entry.texture);
   }
@@ -107,20 +107,62 @@ void SceneRenderer::SetClip(const Rect& clip) {
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
-SDL_Texture* SceneRenderer::Texture(const Sprite& sprite) {
-  // Keyed by what the picture is, never by the object's address: a rebuilt app's sprite library
-  // can hand out a new object at an old address.
+SDL_Texture* SceneRenderer::Texture(const Sprite& sprite) { return Picture(sprite, 0, 0); }
+
+namespace {
+
+// Keyed by what the picture is, never by the object's address: a rebuilt app's sprite library
+// can hand out a new object at an old address.
+std::string PictureKey(const Sprite& sprite) {
   std::string key = sprite.Path();
   key += '\0';
   key += sprite.ArtFile().string();
+  return key;
+}
+
+}  // namespace
+
+SDL_Surface* SceneRenderer::Load(const Sprite& sprite) {
+  SDL_Surface* surface = nullptr;
+  if (!sprite.ArtFile().empty()) surface = IMG_Load(sprite.ArtFile().string().c_str());
+  if (surface == nullptr) surface = generator_.Generate(sprite.Path());
+  if (surface != nullptr) ownSizes_[PictureKey(sprite)] = OwnSize{surface->w, surface->h};
+  return surface;
+}
+
+SceneRenderer::OwnSize SceneRenderer::SizeOf(const Sprite& sprite) {
+  const auto known = ownSizes_.find(PictureKey(sprite));
+  if (known != ownSizes_.end()) return known->second;
+  SDL_Surface* surface = Load(sprite);
+  if (surface == nullptr) return OwnSize{};
+  SDL_FreeSurface(surface);
+  return ownSizes_[PictureKey(sprite)];
+}
+
+SDL_Texture* SceneRenderer::Picture(const Sprite& sprite, int w, int h) {
+  std::string key = PictureKey(sprite);
+  key += '\0';
+  key += std::to_string(w);
+  key += 'x';
+  key += std::to_string(h);
   auto it = sprites_.find(key);
   if (it != sprites_.end()) {
     it->second.used = frame_;
     return it->second.texture;
   }
-  SDL_Surface* surface = nullptr;
-  if (!sprite.ArtFile().empty()) surface = IMG_Load(sprite.ArtFile().string().c_str());
-  if (surface == nullptr) surface = generator_.Generate(sprite.Path());
+  SDL_Surface* surface = Load(sprite);
+  if (surface != nullptr && w > 0 && h > 0 && (surface->w != w || surface->h != h)) {
+    // Scaled once, here, so that drawing copies pixel for pixel: a frame that redraws part of a
+    // picture then shows exactly what drawing all of it shows.
+    SDL_Surface* own = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = own != nullptr ? SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888) : nullptr;
+    if (surface != nullptr && SDL_SoftStretchLinear(own, nullptr, surface, nullptr) != 0) {
+      SDL_FreeSurface(surface);
+      surface = nullptr;
+    }
+    if (own != nullptr) SDL_FreeSurface(own);
+  }
   PictureEntry entry;
   entry.used = frame_;
   SDL_Texture*& texture = entry.texture;
@@ -163,28 +205,31 @@ SceneRenderer::TextEntry* SceneRenderer::Line(const std::string& line, int px, b
   return &it->second;
 }
 
-void SceneRenderer::DrawText(const UiText& text, const Rect& r) {
-  if (text.Text().empty() || text.color.a == 0 || !std::isfinite(text.fontSize) || text.fontSize <= 0) return;
+bool SceneRenderer::DrawText(const UiText& text, const Rect& r) {
+  if (text.Text().empty() || text.color.a == 0 || !std::isfinite(text.fontSize) || text.fontSize <= 0) return true;
   const int boxW = std::max(1, static_cast<int>(r.w * scale_));
   const int boxH = std::max(1, static_cast<int>(r.h * scale_));
   // The laid-out size, shrunk step by step until the lines fit the box: a long value is drawn
   // smaller, never cut off and never over its neighbours.
   int px = std::clamp(static_cast<int>(std::lround(text.fontSize * scale_)), 4, 400);
   constexpr int minPx = 4;
+  // A centred text keeps a small gap at both ends, so two full neighbours never run together.
+  const int fitW = text.align == TextAlign::Center ? std::max(1, boxW - 2 * static_cast<int>(std::lround(3 * scale_))) : boxW;
   std::vector<std::string> lines;
   int lineH = 0;
+  int widest = 0;
   for (;;) {
     TTF_Font* font = fonts_.Get(px, text.bold);
-    if (font == nullptr) return;
+    if (font == nullptr) return true;
     lines = WrapLines(font, text.Text(), boxW);
     lineH = TTF_FontLineSkip(font);
-    int widest = 0;
+    widest = 0;
     for (const auto& l : lines) {
       int w = 0;
       TTF_SizeUTF8(font, l.c_str(), &w, nullptr);
       widest = std::max(widest, w);
     }
-    if ((lineH * static_cast<int>(lines.size()) <= boxH && widest <= boxW) || px <= minPx) break;
+    if ((lineH * static_cast<int>(lines.size()) <= boxH && widest <= fitW) || px <= minPx) break;
     px = std::max(minPx, px * 9 / 10);
   }
   const SDL_FRect box = ToPixels(r);
@@ -201,6 +246,7 @@ void SceneRenderer::DrawText(const UiText& text, const Rect& r) {
     }
     y += static_cast<float>(lineH);
   }
+  return lineH * static_cast<int>(lines.size()) <= boxH && widest <= boxW;
 }
 
 void SceneRenderer::DrawPlainText(const std::string& s, const Rect& r, int sizeUnits, bool bold, Color c) {
@@ -212,64 +258,205 @@ void SceneRenderer::DrawPlainText(const std::string& s, const Rect& r, int sizeU
   DrawText(t, r);
 }
 
-void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view notice) {
-  ++frame_;
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(renderer_, 8, 10, 18, 255);
-  SDL_RenderClear(renderer_);
+namespace {
+
+std::uint64_t Mix(std::uint64_t h, std::uint64_t v) noexcept { return (h ^ v) * 1099511628211ull; }
+
+std::uint64_t Bits(float f) noexcept {
+  std::uint32_t u = 0;
+  std::memcpy(&u, &f, sizeof u);
+  return u;
+}
+
+std::uint64_t Mix(std::uint64_t h, const Rect& r) noexcept {
+  return Mix(Mix(h, Bits(r.x) | (Bits(r.y) << 32)), Bits(r.w) | (Bits(r.h) << 32));
+}
+
+// Everything an element's pixels depend on.
+std::uint64_t Digest(const PlacedElement& placed) {
+  const UiElement& e = *placed.element;
+  std::uint64_t h = Mix(Mix(1469598103934665603ull, placed.rect), placed.clip);
+  h = Mix(h, (std::uint64_t{e.color.r} << 24) | (std::uint64_t{e.color.g} << 16) | (std::uint64_t{e.color.b} << 8) | e.color.a);
+  h = Mix(h, (static_cast<std::uint64_t>(static_cast<std::uint32_t>(e.z)) << 8) | (e.modal ? 1u : 0u) |
+                 (static_cast<std::uint64_t>(e.Kind()) << 1));
+  switch (e.Kind()) {
+    case ElementKind::Panel: break;
+    case ElementKind::Image: {
+      const auto& image = static_cast<const UiImage&>(e);
+      const Sprite* sprite = image.GetSprite();
+      h = Mix(h, reinterpret_cast<std::uintptr_t>(sprite));
+      if (sprite != nullptr) h = Mix(h, std::hash<std::string>{}(sprite->Path()) ^ std::hash<std::string>{}(sprite->ArtFile().string()));
+      h = Mix(Mix(h, Bits(image.ScaleX()) | (image.keepAspect ? 1ull << 32 : 0)), image.pictureBox);
+      break;
+    }
+    case ElementKind::Text: {
+      const auto& text = static_cast<const UiText&>(e);
+      h = Mix(h, std::hash<std::string>{}(text.Text()));
+      h = Mix(h, Bits(text.fontSize) | (static_cast<std::uint64_t>(text.align) << 32) | (text.bold ? 1ull << 40 : 0));
+      break;
+    }
+  }
+  return h;
+}
+
+// The smallest rectangle holding both (an empty one holds nothing).
+Rect Union(const Rect& a, const Rect& b) noexcept {
+  if (a.w <= 0 || a.h <= 0) return b;
+  if (b.w <= 0 || b.h <= 0) return a;
+  const float x = std::min(a.x, b.x);
+  const float y = std::min(a.y, b.y);
+  return Rect{x, y, std::max(a.x + a.w, b.x + b.w) - x, std::max(a.y + a.h, b.y + b.h) - y};
+}
+
+constexpr Rect kWholeCanvas{-1, -1, kCanvasWidth + 2, kCanvasHeight + 2};
+
+}  // namespace
+
+bool SceneRenderer::EnsureTarget() {
+  if (target_ != nullptr && targetW_ == outW_ && targetH_ == outH_) return true;
+  if (target_ != nullptr) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+  targetW_ = outW_;
+  targetH_ = outH_;
+  whole_ = true;
+  if (target_ != nullptr) SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  return target_ != nullptr;
+}
+
+Rect SceneRenderer::Changed(const Scene* scene, const std::vector<PlacedElement>& order) {
+  std::unordered_map<const UiElement*, Shown> now;
+  now.reserve(order.size());
+  Rect dirty{};
+  const bool whole = whole_ || scene != shownScene_;
+  for (const PlacedElement& placed : order) {
+    const UiElement* e = placed.element;
+    // A pop-up's dimming covers the canvas; a text that did not fit may spill over its clip's
+    // whole area; anything else stays in its rectangle, give or take a filtered edge.
+    Rect area = kWholeCanvas;
+    if (!e->modal) {
+      const bool spills = e->Kind() == ElementKind::Text && overflowing_.contains(e);
+      area = spills ? placed.clip
+                    : Intersect(placed.clip, Rect{placed.rect.x - 2, placed.rect.y - 2, placed.rect.w + 4, placed.rect.h + 4});
+    }
+    const Shown shown{Digest(placed), area};
+    if (!whole) {
+      const auto before = shown_.find(e);
+      if (before == shown_.end()) {
+        dirty = Union(dirty, area);
+      } else {
+        if (before->second.digest != shown.digest) dirty = Union(dirty, Union(area, before->second.area));
+        shown_.erase(before);
+      }
+    }
+    now.emplace(e, shown);
+  }
+  for (const auto& [e, gone] : shown_) dirty = Union(dirty, gone.area);
+  shown_ = std::move(now);
+  shownScene_ = scene;
+  whole_ = false;
+  return whole ? kWholeCanvas : dirty;
+}
+
+bool SceneRenderer::DrawScene(const std::vector<PlacedElement>& order, const Rect& dirty) {
+  const bool whole = dirty.w >= kWholeCanvas.w && dirty.h >= kWholeCanvas.h;
+  if (whole) {
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 8, 10, 18, 255);
+    SDL_RenderClear(renderer_);
+  } else {
+    SetClip(dirty);
+  }
   const SDL_FRect canvas = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetRenderDrawColor(renderer_, 24, 30, 52, 255);
   SDL_RenderFillRectF(renderer_, &canvas);
-
-  if (scene != nullptr) {
-    for (const PlacedElement& placed : DrawOrder(*scene)) {
-      const Rect clip = Intersect(placed.clip, placed.rect);
-      if (clip.w <= 0 || clip.h <= 0) continue;
-      SetClip(placed.clip);
-      const UiElement& e = *placed.element;
-      if (e.modal) {
-        // A pop-up dims everything drawn before it.
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
-        SDL_RenderFillRectF(renderer_, &canvas);
-        SetClip(placed.clip);
+  bool fitted = true;
+  for (const PlacedElement& placed : order) {
+    const Rect clip = Intersect(placed.clip, placed.rect);
+    if (clip.w <= 0 || clip.h <= 0) continue;
+    const Rect within = Intersect(placed.clip, dirty);
+    const UiElement& e = *placed.element;
+    if (!e.modal) {
+      const auto shown = shown_.find(&e);
+      const Rect touched = Intersect(shown != shown_.end() ? shown->second.area : placed.rect, dirty);
+      if (touched.w <= 0 || touched.h <= 0) continue;
+    }
+    if (e.modal) {
+      // A pop-up dims everything drawn before it.
+      SetClip(dirty);
+      SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 150);
+      SDL_RenderFillRectF(renderer_, &canvas);
+      if (within.w <= 0 || within.h <= 0) continue;
+    }
+    SetClip(within);
+    switch (e.Kind()) {
+      case ElementKind::Panel: {
+        if (e.color.a > 0) {
+          const SDL_FRect f = ToPixels(placed.rect);
+          SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);
+          SDL_RenderFillRectF(renderer_, &f);
+        }
+        break;
       }
-      switch (e.Kind()) {
-        case ElementKind::Panel: {
-          if (e.color.a > 0) {
-            const SDL_FRect f = ToPixels(placed.rect);
-            SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);
-            SDL_RenderFillRectF(renderer_, &f);
-          }
-          break;
+      case ElementKind::Image: {
+        const auto& image = static_cast<const UiImage&>(e);
+        const float sx = image.ScaleX();
+        // A bar grows or shrinks from its left edge and never beyond its track; a scale that
+        // is not a number shows nothing.
+        if (!std::isfinite(sx) || sx <= 0) break;
+        Rect r = placed.rect;
+        r.w *= std::min(sx, 1.0f);
+        const SDL_FRect f = ToPixels(r);
+        if (image.GetSprite() != nullptr) {
+          const OwnSize own = SizeOf(*image.GetSprite());
+          const SDL_FRect p = ToPixels(PictureRect(image, own.w, own.h, r));
+          const int x0 = static_cast<int>(std::lround(p.x));
+          const int y0 = static_cast<int>(std::lround(p.y));
+          const SDL_Rect box{x0, y0, static_cast<int>(std::lround(p.x + p.w)) - x0, static_cast<int>(std::lround(p.y + p.h)) - y0};
+          if (box.w <= 0 || box.h <= 0) break;
+          if (SDL_Texture* t = Picture(*image.GetSprite(), box.w, box.h)) SDL_RenderCopy(renderer_, t, nullptr, &box);
+        } else if (e.color.a > 0) {
+          SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);
+          SDL_RenderFillRectF(renderer_, &f);
         }
-        case ElementKind::Image: {
-          const auto& image = static_cast<const UiImage&>(e);
-          const float sx = image.ScaleX();
-          // A bar grows or shrinks from its left edge and never beyond its track; a scale that
-          // is not a number shows nothing.
-          if (!std::isfinite(sx) || sx <= 0) break;
-          Rect r = placed.rect;
-          r.w *= std::min(sx, 1.0f);
-          const SDL_FRect f = ToPixels(r);
-          if (image.GetSprite() != nullptr) {
-            SDL_Texture* t = Texture(*image.GetSprite());
-            if (t != nullptr) {
-              const SDL_FRect box = ToPixels(PictureRect(image, t, r));
-              SDL_RenderCopyF(renderer_, t, nullptr, &box);
-            }
-          } else if (e.color.a > 0) {
-            SDL_SetRenderDrawColor(renderer_, e.color.r, e.color.g, e.color.b, e.color.a);
-            SDL_RenderFillRectF(renderer_, &f);
-          }
-          break;
+        break;
+      }
+      case ElementKind::Text: {
+        if (DrawText(static_cast<const UiText&>(e), placed.rect)) {
+          overflowing_.erase(&e);
+        } else if (overflowing_.emplace(&e, true).second) {
+          fitted = false;
         }
-        case ElementKind::Text: DrawText(static_cast<const UiText&>(e), placed.rect); break;
+        break;
       }
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  return fitted;
+}
+
+void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view notice) {
+  ++frame_;
+  const std::vector<PlacedElement> order = scene != nullptr ? DrawOrder(*scene) : std::vector<PlacedElement>{};
+  if (!EnsureTarget()) {
+    // No texture to keep the scene in: every frame is drawn whole, straight to the output.
+    whole_ = true;
+    Changed(scene, order);
+    DrawScene(order, kWholeCanvas);
+  } else {
+    SDL_SetRenderTarget(renderer_, target_);
+    Rect dirty = Changed(scene, order);
+    if (dirty.w > 0 && dirty.h > 0 && !DrawScene(order, dirty)) {
+      // A text spilled past where it was thought to lie: redraw everything once.
+      whole_ = true;
+      Changed(scene, order);
+      DrawScene(order, kWholeCanvas);
+    }
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderCopy(renderer_, target_, nullptr, nullptr);
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawAds(ads);
   if (!notice.empty()) {
     const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});

@@ -8,15 +8,18 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/scene.h"
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/hit_test.h"
 #include "platform/sdl/picture_generator.h"
 #include "platform/sprite.h"
 
 struct SDL_FPoint;
 struct SDL_FRect;
 struct SDL_Rect;
+struct SDL_Surface;
 struct SDL_Renderer;
 struct SDL_Texture;
 
@@ -49,6 +52,8 @@ class SceneRenderer {
 
   // The scene, then the adverts, then `notice` (when not empty) in a card over everything.
   void Draw(const Scene* scene, const AdView& ads, std::string_view notice = {});
+  // The next Draw redraws every pixel.
+  void Invalidate() noexcept { whole_ = true; }
 
   // The texture for a picture: its art file when the library found one, else a generated
   // picture. Made once per picture (resource path and art file) and kept while it is shown; the
@@ -64,6 +69,10 @@ class SceneRenderer {
     std::size_t bytes = 0;
     std::uint64_t used = 0;
   };
+  struct OwnSize {
+    int w = 0;
+    int h = 0;
+  };
   struct TextEntry {
     SDL_Texture* texture = nullptr;
     int w = 0;
@@ -71,9 +80,27 @@ class SceneRenderer {
     std::uint64_t used = 0;
   };
 
+  // What an element looked like when last drawn, and the canvas area it may have covered.
+  struct Shown {
+    std::uint64_t digest = 0;
+    Rect area;
+  };
+
   [[nodiscard]] SDL_FRect ToPixels(const Rect& r) const noexcept;
+  bool EnsureTarget();
+  // A picture's pixels at their own size (caller frees), and that size, remembered.
+  SDL_Surface* Load(const Sprite& sprite);
+  OwnSize SizeOf(const Sprite& sprite);
+  // The texture of a picture at w x h pixels (0 x 0: its own size).
+  SDL_Texture* Picture(const Sprite& sprite, int w, int h);
+  // The canvas area that changed since the last frame (everything when `whole_`).
+  Rect Changed(const Scene* scene, const std::vector<PlacedElement>& order);
+  // Draws the background and every element overlapping `dirty`, clipped to it. False when a
+  // text outgrew the area its element was assumed to cover.
+  bool DrawScene(const std::vector<PlacedElement>& order, const Rect& dirty);
   void SetClip(const Rect& clip);
-  void DrawText(const UiText& text, const Rect& r);
+  // False when the text does not fit its box even at the smallest size.
+  bool DrawText(const UiText& text, const Rect& r);
   TextEntry* Line(const std::string& line, int px, bool bold, Color color);
   void DrawAds(const AdView& ads);
   void DrawPlainText(const std::string& s, const Rect& r, int sizeUnits, bool bold, Color c);
@@ -85,8 +112,18 @@ class SceneRenderer {
   PictureGenerator generator_;
   std::unordered_map<std::string, PictureEntry> sprites_;
   std::size_t spriteBytes_ = 0;
+  std::unordered_map<std::string, OwnSize> ownSizes_;
   std::unordered_map<std::string, TextEntry> texts_;
   std::uint64_t frame_ = 0;
+  // The scene as last drawn, kept in a texture the size of the output: a frame redraws only the
+  // area that changed, then copies the whole to the screen.
+  SDL_Texture* target_ = nullptr;
+  int targetW_ = 0;
+  int targetH_ = 0;
+  bool whole_ = true;
+  const Scene* shownScene_ = nullptr;
+  std::unordered_map<const UiElement*, Shown> shown_;
+  std::unordered_map<const UiElement*, bool> overflowing_;  // texts drawn past their box
   float scale_ = 1;
   float offsetX_ = 0;
   float offsetY_ = 0;

@@ -115,15 +115,20 @@ std::unique_ptr<WindowShell> WindowShell::OpenWindow(std::string& why) {
     return nullptr;
   }
   SDL_SetWindowMinimumSize(shell->window_, 270, 480);
-  shell->renderer_ = SDL_CreateRenderer(shell->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (shell->renderer_ == nullptr) shell->renderer_ = SDL_CreateRenderer(shell->window_, -1, SDL_RENDERER_SOFTWARE);
+  // The scene is drawn in memory (see UpdateOutputSize); the window only shows the result, which
+  // needs no graphics driver: a graphics context would cost tens of megabytes for one copy.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  shell->renderer_ = SDL_CreateRenderer(shell->window_, -1, SDL_RENDERER_SOFTWARE);
   if (shell->renderer_ == nullptr) {
     why = SDL_GetError();
     return nullptr;
   }
   shell->fonts_ = std::make_unique<FontSet>();
-  shell->painter_ = std::make_unique<SceneRenderer>(shell->renderer_, *shell->fonts_);
   shell->UpdateOutputSize();
+  if (shell->painter_ == nullptr) {
+    why = SDL_GetError();
+    return nullptr;
+  }
   // The icon: the generated picture of a chest.
   PictureGenerator icons(*shell->fonts_);
   if (SDL_Surface* icon = icons.Generate("Sprites/chests/thrummenchest")) {
@@ -134,12 +139,29 @@ std::unique_ptr<WindowShell> WindowShell::OpenWindow(std::string& why) {
 }
 
 WindowShell::~WindowShell() {
-  painter_.reset();
+  DropCanvas();
   fonts_.reset();
   if (renderer_ != nullptr) SDL_DestroyRenderer(renderer_);
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   IMG_Quit();
   SDL_Quit();
+}
+
+void WindowShell::DropCanvas() {
+  painter_.reset();
+  if (canvasRenderer_ != nullptr) SDL_DestroyRenderer(canvasRenderer_);
+  if (canvas_ != nullptr) SDL_FreeSurface(canvas_);
+  if (screen_ != nullptr) SDL_DestroyTexture(screen_);
+  canvasRenderer_ = nullptr;
+  canvas_ = nullptr;
+  screen_ = nullptr;
+}
+
+void WindowShell::Present() {
+  SDL_RenderFlush(canvasRenderer_);
+  SDL_UpdateTexture(screen_, nullptr, canvas_->pixels, canvas_->pitch);
+  SDL_RenderCopy(renderer_, screen_, nullptr, nullptr);
+  SDL_RenderPresent(renderer_);
 }
 
 void WindowShell::Attach(SceneHost& host, SimulatedAdService& ads) {
@@ -150,11 +172,27 @@ void WindowShell::Attach(SceneHost& host, SimulatedAdService& ads) {
   overlay_ = AdView::Overlay::None;
   gesture_.Cancel();
   forceDraw_ = true;
+  painter_->Invalidate();
 }
 
 void WindowShell::UpdateOutputSize() {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
+  w = std::max(1, w);
+  h = std::max(1, h);
+  if (painter_ == nullptr || canvas_->w != w || canvas_->h != h) {
+    // The scene is drawn in memory at the output's size and shown through one texture: a frame
+    // redraws only what changed there, and the window's renderer copies one picture.
+    DropCanvas();
+    canvas_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    canvasRenderer_ = canvas_ != nullptr ? SDL_CreateSoftwareRenderer(canvas_) : nullptr;
+    screen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    if (canvasRenderer_ == nullptr || screen_ == nullptr) {
+      DropCanvas();
+      return;
+    }
+    painter_ = std::make_unique<SceneRenderer>(canvasRenderer_, *fonts_);
+  }
   painter_->SetOutputSize(w, h);
   forceDraw_ = true;
 }
@@ -321,7 +359,7 @@ void WindowShell::Draw(bool force) {
   const std::uint64_t print = Fingerprint(scene, ads);
   if (!force && !forceDraw_ && print == drawn_) return;
   painter_->Draw(scene, ads, notice_);
-  SDL_RenderPresent(renderer_);
+  Present();
   drawn_ = print;
   forceDraw_ = false;
 }
@@ -353,8 +391,9 @@ bool WindowShell::Screenshot(const std::string& file, std::string& error) {
     error = SDL_GetError();
     return false;
   }
-  const bool read = SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
-  SDL_RenderPresent(renderer_);
+  SDL_RenderFlush(canvasRenderer_);
+  const bool read = SDL_RenderReadPixels(canvasRenderer_, &area, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0;
+  Present();
   const bool saved = read && IMG_SavePNG(shot, file.c_str()) == 0;
   if (!saved) error = std::string("cannot save ") + file + ": " + SDL_GetError();
   SDL_FreeSurface(shot);

@@ -17,6 +17,8 @@
 union SDL_Event;
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_FPoint;
 
 namespace chestsim {
@@ -87,12 +89,18 @@ class WindowShell {
   void WatchAds();
   [[nodiscard]] SDL_FPoint CanvasPoint(int windowX, int windowY) const;
   void UpdateOutputSize();
+  void DropCanvas();
+  // Shows the drawn canvas in the window.
+  void Present();
   [[nodiscard]] AdView Ads() const;
   [[nodiscard]] Scene* CurrentScene() const;
 
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   std::unique_ptr<FontSet> fonts_;
+  SDL_Surface* canvas_ = nullptr;          // the drawn scene, at the output's size
+  SDL_Renderer* canvasRenderer_ = nullptr;  // SDL's software renderer into it
+  SDL_Texture* screen_ = nullptr;          // its copy in the window's renderer
   std::unique_ptr<SceneRenderer> painter_;
   SceneHost* host_ = nullptr;
   SimulatedAdService* ads_ = nullptr;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -199,6 +200,63 @@ TEST_F(SceneRendererTest, PicturesNoLongerShownAreDroppedBeyondTheBudget) {
   std::vector<std::uint32_t> again;
   for (int y = 0; y < 400; y += 7) again.push_back(At(160, y));
   EXPECT_EQ(again, first);
+}
+
+// A frame redraws only what changed; whatever changes, it shows exactly what drawing every
+// pixel anew shows.
+TEST_F(SceneRendererTest, RedrawingWhatChangedLooksLikeRedrawingEverything) {
+  ASSERT_TRUE(fonts.Ok());
+  SpriteLibrary sprites;
+  UiImage& back = scene.AddImage("Back", root, Rect{20, 20, 500, 500}, 1);
+  back.SetSprite(sprites.Load("Sprites/arenas/arena3"));
+  UiImage& bar = scene.AddImage("Bar", root, Rect{40, 560, 300, 24}, 2);
+  bar.color = kRed;
+  UiText& label = scene.AddText("Label", root, Rect{40, 100, 300, 60}, 3);
+  label.color = Color{255, 255, 0, 255};
+  label.fontSize = 30;
+  label.SetText("Gold");
+  UiPanel& list = scene.AddPanel("List", root, Rect{0, 620, 540, 200}, 2);
+  list.scrollable = true;
+  list.contentHeight = 1000;
+  UiImage& row = scene.AddImage("Row", &list, Rect{0, 150, 540, 100}, 3);
+  row.SetSprite(sprites.Load("Cards/Vaskolm"));
+  UiPanel& popup = scene.AddPanel("Popup", root, Rect{100, 300, 340, 200}, 8);
+  popup.color = Color{40, 40, 90, 255};
+  popup.modal = true;
+  popup.SetActive(false);
+  UiText& long_ = scene.AddText("Long", &popup, Rect{10, 10, 320, 20}, 9);
+  long_.color = Color{255, 255, 255, 255};
+  long_.SetText(std::string(400, 'W'));  // never fits: spills over its box
+
+  auto pixels = [this] {
+    const auto* p = static_cast<const std::uint32_t*>(surface->pixels);
+    return std::vector<std::uint32_t>(p, p + surface->h * surface->pitch / 4);
+  };
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Step steps[] = {
+      {"nothing", [] {}},
+      {"a text", [&] { label.SetText("Gold 12345"); }},
+      {"a bar", [&] { bar.SetScaleX(0.4f); }},
+      {"a picture", [&] { back.SetSprite(sprites.Load("Sprites/arenas/arena7")); }},
+      {"a move", [&] { label.rect = Rect{200, 400, 300, 60}; }},
+      {"a scroll", [&] { list.scrollY = 120; }},
+      {"a pop-up opens", [&] { popup.SetActive(true); }},
+      {"under the pop-up", [&] { label.SetText("Gems"); }},
+      {"a pop-up closes", [&] { popup.SetActive(false); }},
+      {"a hidden element", [&] { bar.SetActive(false); }},
+  };
+  Draw();
+  for (const Step& step : steps) {
+    step.change();
+    Draw();
+    const auto changed = pixels();
+    painter->Invalidate();
+    Draw();
+    EXPECT_TRUE(changed == pixels()) << step.what;
+  }
 }
 
 TEST_F(SceneRendererTest, BannerStripAndAdvertOverlayDrawOverTheScene) {

@@ -1,0 +1,117 @@
+// One frame of the window's renderer over the main scene at arena 23, under SDL's software
+// renderer into a memory surface (no display needed): a whole redraw, and the frame after a
+// loot tap during a chest's reveal.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "ads/ad_manager.h"
+#include "platform/memory_preference_store.h"
+#include "platform/scene_host.h"
+#include "platform/sdl/font_set.h"
+#include "platform/sdl/scene_renderer.h"
+#include "platform/simulated_ad_service.h"
+#include "scenes/zera_durir_scene.h"
+
+namespace chestsim {
+namespace {
+
+class SilentSound final : public SoundPlayer {
+ public:
+  void PlayOneShot(const SoundClip&) override {}
+};
+
+class NoUrls final : public UrlOpener {
+ public:
+  void Open(std::string_view) override {}
+};
+
+// The main scene in a host, drawn into a 540 x 960 surface.
+class Window {
+ public:
+  Window() : seeds_(7), random_(8) {
+    store_.SetInt("trophy", 9000);
+    services_.store = &store_;
+    services_.sprites = &sprites_;
+    services_.sound = &sound_;
+    services_.urls = &urls_;
+    services_.ads = &ads_;
+    services_.seeds = &seeds_;
+    services_.random = &random_;
+    services_.settings = DefaultSettings();
+    AdManager::ResetRun();
+    host_ = std::make_unique<SceneHost>(services_);
+    host_->RegisterScene(std::string(kMainSceneName), [](Scene& scene, SceneHost& h) { BuildZeraDurirScene(scene, h); });
+    host_->LoadScene(std::string(kMainSceneName));
+    host_->ApplyPending();
+    host_->Frame(1.0f / 60.0f);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    painter_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
+    painter_->SetOutputSize(540, 960);
+    Frame();
+  }
+  ~Window() {
+    painter_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+    host_.reset();
+    AdManager::ResetRun();
+  }
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+
+  void Frame() {
+    painter_->Draw(host_->Current(), AdView{});
+    SDL_RenderPresent(renderer_);
+  }
+  SceneRenderer& Painter() { return *painter_; }
+  // One step of a Wistrad chest's reveal; a new chest once the loot is all shown.
+  bool LootStep() {
+    if (host_->Tap("LootBoxClicked") == TapResult::Handled) return true;
+    return host_->Tap("WistradChestClicked") == TapResult::Handled;
+  }
+
+ private:
+  MemoryPreferenceStore store_;
+  SpriteLibrary sprites_;
+  SilentSound sound_;
+  NoUrls urls_;
+  SimulatedAdService ads_;
+  SeedSource seeds_;
+  SeededRandom random_;
+  Services services_;
+  std::unique_ptr<SceneHost> host_;
+  FontSet fonts_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+  std::unique_ptr<SceneRenderer> painter_;
+};
+
+// Every pixel drawn anew, as each frame was before the renderer kept the scene.
+void BM_WholeFrame(benchmark::State& state) {
+  Window window;
+  for (auto _ : state) {
+    window.Painter().Invalidate();
+    window.Frame();
+  }
+}
+BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+// The frame after a loot tap (the tap itself is not timed).
+void BM_FrameAfterLootTap(benchmark::State& state) {
+  Window window;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (!window.LootStep()) state.SkipWithError("the loot tap was refused");
+    state.ResumeTiming();
+    window.Frame();
+  }
+}
+BENCHMARK(BM_FrameAfterLootTap)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace chestsim
