@@ -93,9 +93,7 @@ void BM_Write(benchmark::State& state) {
     inv.Write();
     benchmark::ClobberMemory();
   }
-  state.PauseTiming();
-  store->Commit();
-  state.ResumeTiming();
+  store->Commit();  // after the timed loop
 }
 BENCHMARK(BM_Write)->Arg(0)->Arg(1)->ArgName("changed");
 

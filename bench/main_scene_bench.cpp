@@ -1,6 +1,6 @@
 // The main scene from tap to committed store, beside a bare durable SQLite commit of five keys
-// (the floor a tap's commit cannot go below), and the app's start to the main scene's first
-// frame as a whole process. Wall-clock times; each figure is repeated for its mean and median.
+// (the floor a tap's commit cannot go below), and the app's start to its first frame as a whole
+// process. Wall-clock times; each figure is repeated for its mean and median.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -250,7 +250,7 @@ bool RunApp(const std::vector<std::string>& args) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-// A whole process: start, open the store, build the main scene, run its first frame, quit.
+// A whole process: start, open the store, build the first scene, run its first frame, quit.
 // full:0 starts on a fresh data directory, full:1 on a store holding every key.
 void BM_StartToFirstFrame(benchmark::State& state) {
   const bool full = state.range(0) != 0;
