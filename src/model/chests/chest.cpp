@@ -101,22 +101,46 @@ void Chest::UpArena() {
   }
 }
 
-CardName Chest::CardRoll() {
-  const std::int32_t x = Draw(0, 4421);
+namespace {
+
+// Any generator, through its interface.
+struct ViaInterface {
+  RandomGenerator& generator;
+  std::int32_t Draw(std::int32_t lo, std::int32_t hi) { return generator.Next(lo, hi); }
+};
+
+}  // namespace
+
+template <class G>
+CardName Chest::CardRollWith(G& g) {
+  const std::int32_t x = g.Draw(0, 4421);
   const Rarity r = x < 4000 ? Rarity::Common : x < 4400 ? Rarity::Rare : x < 4420 ? Rarity::Epic : Rarity::Legendary;
-  return Roll(r);
+  return RollWith(g, r);
+}
+
+template <class G>
+CardName Chest::RollWith(G& g, Rarity r) {
+  // The constructor sets the four pools in Rarity order, so a rarity's value is its position.
+  const std::vector<CardName>& pool = cardPool.EntryAt(static_cast<std::size_t>(r)).second;
+  if (pool.empty()) return CardRollWith(g);
+  // A draw below the pool's size is always a valid index (pools stay far below 2^31 cards).
+  const std::int32_t i = g.Draw(0, static_cast<std::int32_t>(pool.size()));
+  return pool[static_cast<std::size_t>(i)];
+}
+
+CardName Chest::CardRoll() {
+  if (seeded_ != nullptr) return CardRollWith(*seeded_);
+  ViaInterface via{*ran};
+  return CardRollWith(via);
 }
 
 static_assert(static_cast<int>(Rarity::Common) == 0 && static_cast<int>(Rarity::Rare) == 1 &&
               static_cast<int>(Rarity::Epic) == 2 && static_cast<int>(Rarity::Legendary) == 3);
 
 CardName Chest::Roll(Rarity r) {
-  // The constructor sets the four pools in Rarity order, so a rarity's value is its position.
-  const std::vector<CardName>& pool = cardPool.EntryAt(static_cast<std::size_t>(r)).second;
-  if (pool.empty()) return CardRoll();
-  // A draw below the pool's size is always a valid index (pools stay far below 2^31 cards).
-  const std::int32_t i = Draw(0, static_cast<std::int32_t>(pool.size()));
-  return pool[static_cast<std::size_t>(i)];
+  if (seeded_ != nullptr) return RollWith(*seeded_, r);
+  ViaInterface via{*ran};
+  return RollWith(via, r);
 }
 
 void Chest::AddCard(Loot& cards, CardName c) {
@@ -128,7 +152,12 @@ void Chest::AddCard(Loot& cards, CardName c) {
 }
 
 void Chest::AddPicks(Loot& cards, Rarity r, std::int32_t count) {
-  for (std::int32_t i = 0; i < count; ++i) AddCard(cards, Roll(r));
+  if (seeded_ != nullptr) {
+    for (std::int32_t i = 0; i < count; ++i) AddCard(cards, RollWith(*seeded_, r));
+    return;
+  }
+  ViaInterface via{*ran};
+  for (std::int32_t i = 0; i < count; ++i) AddCard(cards, RollWith(via, r));
 }
 
 void Chest::AddEpicAndRarePicks(Loot& cards, CountRow row) {
@@ -140,7 +169,12 @@ void Chest::AddEpicAndRarePicks(Loot& cards, CountRow row) {
 
 void Chest::FillTo(Loot& cards, std::int32_t total) {
   const std::int64_t picks = std::int64_t{total} - static_cast<std::int64_t>(cards.Size());
-  for (std::int64_t i = 0; i < picks; ++i) AddCard(cards, CardRoll());
+  if (seeded_ != nullptr) {
+    for (std::int64_t i = 0; i < picks; ++i) AddCard(cards, CardRollWith(*seeded_));
+    return;
+  }
+  ViaInterface via{*ran};
+  for (std::int64_t i = 0; i < picks; ++i) AddCard(cards, CardRollWith(via));
 }
 
 }  // namespace chestsim
