@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "first_and_later.h"
 #include "ads/ad_manager.h"
 #include "model/inventory/inventory.h"
 #include "platform/scene.h"
@@ -31,7 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRepetitions = 5;
+using chestsim::bench::kRepetitions;
 // Taps or commits measured right after each start, before the store is opened again.
 constexpr std::int64_t kTapsAfterStart = 20;
 // Taps or commits run before the later ones are measured: the log has grown and been reused.
@@ -150,13 +151,7 @@ void BM_Tap(benchmark::State& state) {
   }
   fs::remove_all(dir);
 }
-BENCHMARK(BM_Tap)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("later")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions);
+BENCHMARK(BM_Tap)->Apply(chestsim::bench::FirstAndLater);
 
 // What no tap can undercut: one durable transaction of five changed keys on a bare SQLite
 // database in the store's modes (WAL, synchronous=FULL), first after each open and later.
@@ -208,13 +203,7 @@ void BM_BareCommitFiveKeys(benchmark::State& state) {
   close();
   fs::remove_all(dir);
 }
-BENCHMARK(BM_BareCommitFiveKeys)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("later")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions);
+BENCHMARK(BM_BareCommitFiveKeys)->Apply(chestsim::bench::FirstAndLater);
 
 // A store holding every key, every card owned at its rarity's maximum level.
 void FillFullStore(const fs::path& dir) {

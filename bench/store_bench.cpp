@@ -13,13 +13,14 @@
 
 #include <fmt/core.h>
 
+#include "first_and_later.h"
 #include "platform/sqlite_preference_store.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kRepetitions = 5;
+using chestsim::bench::kRepetitions;
 // Commits measured right after each open, before the store is opened again.
 constexpr std::int64_t kCommitsAfterOpen = 20;
 // Commits run before the later ones are measured.
@@ -86,27 +87,9 @@ void BM_CommitOneKey(benchmark::State& state) {
   RunCommits(state, [](chestsim::PreferenceStore& store, std::int32_t round) { store.SetInt("gold", round); });
 }
 
-BENCHMARK(BM_CommitInventory)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("later")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions);
-BENCHMARK(BM_CommitTapSave)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("later")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions);
-BENCHMARK(BM_CommitOneKey)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("later")
-    ->Unit(benchmark::kMicrosecond)
-    ->UseRealTime()
-    ->Repetitions(kRepetitions);
+BENCHMARK(BM_CommitInventory)->Apply(chestsim::bench::FirstAndLater);
+BENCHMARK(BM_CommitTapSave)->Apply(chestsim::bench::FirstAndLater);
+BENCHMARK(BM_CommitOneKey)->Apply(chestsim::bench::FirstAndLater);
 
 void BM_OpenFullStore(benchmark::State& state) {
   TempDir dir;
