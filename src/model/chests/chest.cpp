@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <stdexcept>
 #include <utility>
 
@@ -109,38 +110,66 @@ struct ViaInterface {
   std::int32_t Draw(std::int32_t lo, std::int32_t hi) { return generator.Next(lo, hi); }
 };
 
-}  // namespace
-
-template <class G>
-CardName Chest::CardRollWith(G& g) {
-  const std::int32_t x = g.Draw(0, 4421);
-  const Rarity r = x < 4000 ? Rarity::Common : x < 4400 ? Rarity::Rare : x < 4420 ? Rarity::Epic : Rarity::Legendary;
-  return RollWith(g, r);
-}
-
-template <class G>
-CardName Chest::RollWith(G& g, Rarity r) {
-  // The constructor sets the four pools in Rarity order, so a rarity's value is its position.
-  const std::vector<CardName>& pool = cardPool.EntryAt(static_cast<std::size_t>(r)).second;
-  if (pool.empty()) return CardRollWith(g);
-  // A draw below the pool's size is always a valid index (pools stay far below 2^31 cards).
-  const std::int32_t i = g.Draw(0, static_cast<std::int32_t>(pool.size()));
-  return pool[static_cast<std::size_t>(i)];
-}
-
-CardName Chest::CardRoll() {
-  if (seeded_ != nullptr) return CardRollWith(*seeded_);
-  ViaInterface via{*ran};
-  return CardRollWith(via);
-}
-
 static_assert(static_cast<int>(Rarity::Common) == 0 && static_cast<int>(Rarity::Rare) == 1 &&
               static_cast<int>(Rarity::Epic) == 2 && static_cast<int>(Rarity::Legendary) == 3);
 
-CardName Chest::Roll(Rarity r) {
-  if (seeded_ != nullptr) return RollWith(*seeded_, r);
+// The picks of one run (an opening, or a single roll) through a generator whose type is known
+// here, so that the seeded step inlines. The pools are read once: nothing changes them while
+// a chest is being opened.
+template <class G>
+class Picker {
+ public:
+  Picker(G& generator, const CardPool& pools) : generator_(generator) {
+    // The constructor sets the four pools in Rarity order, so a rarity's value is its position.
+    for (std::size_t i = 0; i < pools_.size(); ++i) pools_[i] = pools.EntryAt(i).second;
+  }
+
+  // A random rarity (odds 4000:400:20:1 in 4421), then a card of it; a rarity without cards
+  // is rolled again.
+  CardName Any() {
+    for (;;) {
+      const std::int32_t x = generator_.Draw(0, 4421);
+      const std::size_t r = x < 4000 ? 0 : x < 4400 ? 1 : x < 4420 ? 2 : 3;
+      if (!pools_[r].empty()) return From(pools_[r]);
+    }
+  }
+
+  // A card of rarity r, or a random one when r has none.
+  CardName Of(Rarity r) {
+    const auto i = static_cast<std::size_t>(r);
+    if (i >= pools_.size()) throw MissingKey("no pool of this rarity");
+    return pools_[i].empty() ? Any() : From(pools_[i]);
+  }
+
+ private:
+  // A draw below the pool's size is always a valid index (pools stay far below 2^31 cards).
+  CardName From(std::span<const CardName> pool) {
+    return pool[static_cast<std::size_t>(generator_.Draw(0, static_cast<std::int32_t>(pool.size())))];
+  }
+
+  G& generator_;
+  std::array<std::span<const CardName>, 4> pools_;
+};
+
+}  // namespace
+
+template <class Run>
+decltype(auto) Chest::WithPicker(Run&& run) {
+  if (seeded_ != nullptr) {
+    Picker<SeededRandom> picker(*seeded_, cardPool);
+    return run(picker);
+  }
   ViaInterface via{*ran};
-  return RollWith(via, r);
+  Picker<ViaInterface> picker(via, cardPool);
+  return run(picker);
+}
+
+CardName Chest::CardRoll() {
+  return WithPicker([](auto& picker) { return picker.Any(); });
+}
+
+CardName Chest::Roll(Rarity r) {
+  return WithPicker([r](auto& picker) { return picker.Of(r); });
 }
 
 void Chest::AddCard(Loot& cards, CardName c) {
@@ -152,12 +181,9 @@ void Chest::AddCard(Loot& cards, CardName c) {
 }
 
 void Chest::AddPicks(Loot& cards, Rarity r, std::int32_t count) {
-  if (seeded_ != nullptr) {
-    for (std::int32_t i = 0; i < count; ++i) AddCard(cards, RollWith(*seeded_, r));
-    return;
-  }
-  ViaInterface via{*ran};
-  for (std::int32_t i = 0; i < count; ++i) AddCard(cards, RollWith(via, r));
+  WithPicker([&](auto& picker) {
+    for (std::int32_t i = 0; i < count; ++i) AddCard(cards, picker.Of(r));
+  });
 }
 
 void Chest::AddEpicAndRarePicks(Loot& cards, CountRow row) {
@@ -169,12 +195,9 @@ void Chest::AddEpicAndRarePicks(Loot& cards, CountRow row) {
 
 void Chest::FillTo(Loot& cards, std::int32_t total) {
   const std::int64_t picks = std::int64_t{total} - static_cast<std::int64_t>(cards.Size());
-  if (seeded_ != nullptr) {
-    for (std::int64_t i = 0; i < picks; ++i) AddCard(cards, CardRollWith(*seeded_));
-    return;
-  }
-  ViaInterface via{*ran};
-  for (std::int64_t i = 0; i < picks; ++i) AddCard(cards, CardRollWith(via));
+  WithPicker([&](auto& picker) {
+    for (std::int64_t i = 0; i < picks; ++i) AddCard(cards, picker.Any());
+  });
 }
 
 }  // namespace chestsim

@@ -71,12 +71,9 @@ class Chest {
  private:
   SeededRandom* seeded_ = nullptr;  // `ran` itself when it is the seeded generator
 
-  // The draws of CardRoll and Roll through a generator whose type is known here, so that the
-  // seeded step inlines into an opening's loops (G: SeededRandom, or the interface's adapter).
-  template <class G>
-  CardName CardRollWith(G& g);
-  template <class G>
-  CardName RollWith(G& g, Rarity r);
+  // Runs `run` with the picker of this chest's generator (the seeded one inlined).
+  template <class Run>
+  decltype(auto) WithPicker(Run&& run);
 
  public:
   std::int32_t gold = 0;
