@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "first_and_later.h"
+#include "main_scene_host.h"
 #include "ads/ad_manager.h"
 #include "model/inventory/inventory.h"
 #include "platform/scene.h"
@@ -38,16 +39,6 @@ constexpr std::int64_t kTapsAfterStart = 20;
 // Taps or commits run before the later ones are measured: the log has grown and been reused.
 constexpr std::int64_t kWarmUpTaps = 1500;
 
-class SilentSound final : public SoundPlayer {
- public:
-  void PlayOneShot(const SoundClip&) override {}
-};
-
-class NoUrls final : public UrlOpener {
- public:
-  void Open(std::string_view) override {}
-};
-
 fs::path FreshDir(const std::string& name) {
   const auto dir = fs::temp_directory_path() / ("chestsim-bench-" + name + "-" + std::to_string(::getpid()));
   fs::remove_all(dir);
@@ -62,53 +53,30 @@ class MainScene {
       store_->SetInt("trophy", trophies);
       store_->Commit();
     }
-    services_.store = store_.get();
-    services_.sprites = &sprites_;
-    services_.sound = &sound_;
-    services_.urls = &urls_;
-    services_.ads = &ads_;
-    services_.seeds = &seeds_;
-    services_.random = &random_;
-    services_.settings = DefaultSettings();
-    AdManager::ResetRun();
-    host_ = std::make_unique<SceneHost>(services_);
-    host_->AddPersistent(std::make_unique<AdManager>(*host_, "banner", "interstitial"));
-    host_->RegisterScene(std::string(kMainSceneName), [](Scene& scene, SceneHost& h) { BuildZeraDurirScene(scene, h); });
-    host_->LoadScene(std::string(kMainSceneName));
-    host_->ApplyPending();
-    host_->Frame(1.0f / 60.0f);
+    app_ = std::make_unique<bench::MainSceneHost>(*store_);
   }
-  ~MainScene() {
-    host_.reset();
-    AdManager::ResetRun();
-  }
+  ~MainScene() { app_.reset(); }
   MainScene(const MainScene&) = delete;
   MainScene& operator=(const MainScene&) = delete;
 
-  SceneHost& Host() { return *host_; }
+  SceneHost& Host() { return app_->Host(); }
 
   // The next tap of a player opening chests: the loot while it is shown, else the next chest.
   bool TapNext() {
     static constexpr std::array<const char*, 6> kChests{"WistradChestClicked", "SabrantChestClicked",
                                                         "PelloryChestClicked", "CravathChestClicked",
                                                         "HobrennChestClicked", "ZofranChestClicked"};
-    if (host_->Current()->Find("StatsCanvas")->EffectivelyShown()) {
-      return host_->Tap("LootBoxClicked") == TapResult::Handled;
+    SceneHost& host = Host();
+    if (host.Current()->Find("StatsCanvas")->EffectivelyShown()) {
+      return host.Tap("LootBoxClicked") == TapResult::Handled;
     }
     const char* chest = kChests[nextChest_++ % kChests.size()];
-    return host_->Tap(chest) == TapResult::Handled;
+    return host.Tap(chest) == TapResult::Handled;
   }
 
  private:
   std::unique_ptr<SqlitePreferenceStore> store_;
-  SpriteLibrary sprites_;
-  SilentSound sound_;
-  NoUrls urls_;
-  SimulatedAdService ads_;
-  SeedSource seeds_{7};
-  SeededRandom random_{8};
-  Services services_;
-  std::unique_ptr<SceneHost> host_;
+  std::unique_ptr<bench::MainSceneHost> app_;
   std::size_t nextChest_ = 0;
 };
 

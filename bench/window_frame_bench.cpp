@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "ads/ad_manager.h"
+#include "main_scene_host.h"
 #include "platform/memory_preference_store.h"
 #include "platform/scene_host.h"
 #include "platform/sdl/font_set.h"
@@ -19,35 +19,12 @@
 namespace chestsim {
 namespace {
 
-class SilentSound final : public SoundPlayer {
- public:
-  void PlayOneShot(const SoundClip&) override {}
-};
-
-class NoUrls final : public UrlOpener {
- public:
-  void Open(std::string_view) override {}
-};
-
 // The main scene in a host, drawn into a 540 x 960 surface.
 class Window {
  public:
-  Window() : seeds_(7), random_(8) {
+  Window() {
     store_.SetInt("trophy", 9000);
-    services_.store = &store_;
-    services_.sprites = &sprites_;
-    services_.sound = &sound_;
-    services_.urls = &urls_;
-    services_.ads = &ads_;
-    services_.seeds = &seeds_;
-    services_.random = &random_;
-    services_.settings = DefaultSettings();
-    AdManager::ResetRun();
-    host_ = std::make_unique<SceneHost>(services_);
-    host_->RegisterScene(std::string(kMainSceneName), [](Scene& scene, SceneHost& h) { BuildZeraDurirScene(scene, h); });
-    host_->LoadScene(std::string(kMainSceneName));
-    host_->ApplyPending();
-    host_->Frame(1.0f / 60.0f);
+    app_ = std::make_unique<bench::MainSceneHost>(store_);
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_ARGB8888);
     renderer_ = SDL_CreateSoftwareRenderer(surface_);
     painter_ = std::make_unique<SceneRenderer>(renderer_, fonts_);
@@ -58,33 +35,25 @@ class Window {
     painter_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
-    host_.reset();
-    AdManager::ResetRun();
+    app_.reset();
   }
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
 
   void Frame() {
-    painter_->Draw(host_->Current(), AdView{});
+    painter_->Draw(app_->Host().Current(), AdView{});
     SDL_RenderPresent(renderer_);
   }
   SceneRenderer& Painter() { return *painter_; }
   // One step of a Wistrad chest's reveal; a new chest once the loot is all shown.
   bool LootStep() {
-    if (host_->Tap("LootBoxClicked") == TapResult::Handled) return true;
-    return host_->Tap("WistradChestClicked") == TapResult::Handled;
+    if (app_->Host().Tap("LootBoxClicked") == TapResult::Handled) return true;
+    return app_->Host().Tap("WistradChestClicked") == TapResult::Handled;
   }
 
  private:
   MemoryPreferenceStore store_;
-  SpriteLibrary sprites_;
-  SilentSound sound_;
-  NoUrls urls_;
-  SimulatedAdService ads_;
-  SeedSource seeds_;
-  SeededRandom random_;
-  Services services_;
-  std::unique_ptr<SceneHost> host_;
+  std::unique_ptr<bench::MainSceneHost> app_;
   FontSet fonts_;
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;

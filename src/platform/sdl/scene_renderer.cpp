@@ -144,6 +144,11 @@ SDL_Surface* SceneRenderer::Load(const Sprite& sprite, int w, int h) {
 SceneRenderer::OwnSize SceneRenderer::SizeOf(const Sprite& sprite) {
   const auto known = ownSizes_.find(PictureKey(sprite));
   if (known != ownSizes_.end()) return known->second;
+  // A generated picture's size is known without drawing it.
+  if (sprite.ArtFile().empty()) {
+    const PictureInfo info = ClassifyPicture(sprite.Path());
+    if (info.width > 0 && info.height > 0) return ownSizes_[PictureKey(sprite)] = OwnSize{info.width, info.height};
+  }
   SDL_Surface* surface = Load(sprite);
   if (surface == nullptr) return OwnSize{};
   SDL_FreeSurface(surface);
@@ -334,10 +339,33 @@ bool SceneRenderer::EnsureTarget() {
   return target_ != nullptr;
 }
 
-Rect SceneRenderer::Changed(const Scene* scene, const std::vector<PlacedElement>& order) {
+namespace {
+
+// Joins the overlapping rectangles of a list until none overlaps another.
+std::vector<Rect> Disjoint(std::vector<Rect> rects) {
+  std::erase_if(rects, [](const Rect& r) { return r.w <= 0 || r.h <= 0; });
+  for (bool joined = true; joined;) {
+    joined = false;
+    for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        const Rect both = Intersect(rects[i], rects[j]);
+        if (both.w <= 0 || both.h <= 0) continue;
+        rects[i] = Union(rects[i], rects[j]);
+        rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+        joined = true;
+        break;
+      }
+    }
+  }
+  return rects;
+}
+
+}  // namespace
+
+std::vector<Rect> SceneRenderer::Changed(const Scene* scene, const std::vector<PlacedElement>& order) {
   std::unordered_map<const UiElement*, Shown> now;
   now.reserve(order.size());
-  Rect dirty{};
+  std::vector<Rect> dirty;
   const bool whole = whole_ || scene != shownScene_;
   for (const PlacedElement& placed : order) {
     const UiElement* e = placed.element;
@@ -353,19 +381,23 @@ Rect SceneRenderer::Changed(const Scene* scene, const std::vector<PlacedElement>
     if (!whole) {
       const auto before = shown_.find(e);
       if (before == shown_.end()) {
-        dirty = Union(dirty, area);
+        dirty.push_back(area);
       } else {
-        if (before->second.digest != shown.digest) dirty = Union(dirty, Union(area, before->second.area));
+        if (before->second.digest != shown.digest) {
+          dirty.push_back(area);
+          dirty.push_back(before->second.area);
+        }
         shown_.erase(before);
       }
     }
     now.emplace(e, shown);
   }
-  for (const auto& [e, gone] : shown_) dirty = Union(dirty, gone.area);
+  for (const auto& [e, gone] : shown_) dirty.push_back(gone.area);
   shown_ = std::move(now);
   shownScene_ = scene;
   whole_ = false;
-  return whole ? kWholeCanvas : dirty;
+  if (whole) return {kWholeCanvas};
+  return Disjoint(std::move(dirty));
 }
 
 bool SceneRenderer::DrawScene(const std::vector<PlacedElement>& order, const Rect& dirty) {
@@ -456,12 +488,13 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view
     DrawScene(order, kWholeCanvas);
   } else {
     SDL_SetRenderTarget(renderer_, target_);
-    Rect dirty = Changed(scene, order);
-    if (dirty.w > 0 && dirty.h > 0 && !DrawScene(order, dirty)) {
+    for (const Rect& dirty : Changed(scene, order)) {
+      if (DrawScene(order, dirty)) continue;
       // A text spilled past where it was thought to lie: redraw everything once.
       whole_ = true;
       Changed(scene, order);
       DrawScene(order, kWholeCanvas);
+      break;
     }
     SDL_SetRenderTarget(renderer_, nullptr);
     SDL_RenderSetClipRect(renderer_, nullptr);

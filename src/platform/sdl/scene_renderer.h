@@ -94,8 +94,9 @@ class SceneRenderer {
   OwnSize SizeOf(const Sprite& sprite);
   // The texture of a picture at w x h pixels (0 x 0: its own size).
   SDL_Texture* Picture(const Sprite& sprite, int w, int h);
-  // The canvas area that changed since the last frame (everything when `whole_`).
-  Rect Changed(const Scene* scene, const std::vector<PlacedElement>& order);
+  // The canvas areas that changed since the last frame, none overlapping another (the whole
+  // canvas when `whole_`). Separate changes stay separate, so a frame redraws only them.
+  std::vector<Rect> Changed(const Scene* scene, const std::vector<PlacedElement>& order);
   // Draws the background and every element overlapping `dirty`, clipped to it. False when a
   // text outgrew the area its element was assumed to cover.
   bool DrawScene(const std::vector<PlacedElement>& order, const Rect& dirty);
