@@ -70,9 +70,17 @@ void BM_WholeFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WholeFrame)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
-// The frame after a loot tap (the tap itself is not timed).
+// The frame after a loot tap (the tap itself is not timed). With argument 1, after a warm-up of
+// reveals in which every card the chests give has been shown once: the frame then only redraws,
+// where with 0 it also draws the picture of each card shown for the first time.
 void BM_FrameAfterLootTap(benchmark::State& state) {
   Window window;
+  if (state.range(0) != 0) {
+    for (int i = 0; i < 1500; ++i) {
+      if (!window.LootStep()) state.SkipWithError("the loot tap was refused");
+      window.Frame();
+    }
+  }
   for (auto _ : state) {
     state.PauseTiming();
     if (!window.LootStep()) state.SkipWithError("the loot tap was refused");
@@ -80,7 +88,7 @@ void BM_FrameAfterLootTap(benchmark::State& state) {
     window.Frame();
   }
 }
-BENCHMARK(BM_FrameAfterLootTap)->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameAfterLootTap)->Arg(0)->Arg(1)->ArgName("warm")->Unit(benchmark::kMillisecond)->Repetitions(7)->ReportAggregatesOnly(true);
 
 }  // namespace
 }  // namespace chestsim

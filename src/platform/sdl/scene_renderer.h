@@ -59,9 +59,10 @@ class SceneRenderer {
   // picture. Made once per picture (resource path and art file) and kept while it is shown; the
   // least recently shown are dropped when the pictures outgrow their memory budget.
   SDL_Texture* Texture(const Sprite& sprite);
-  // The memory the kept picture textures take, and the budget beyond which idle ones go.
+  // The memory the kept picture textures take, and the budget beyond which idle ones go: room
+  // for every card's pictures, so that a card shown again during a reveal is not drawn anew.
   [[nodiscard]] std::size_t PictureBytes() const noexcept { return spriteBytes_; }
-  static constexpr std::size_t kPictureBudget = 2u << 20;
+  static constexpr std::size_t kPictureBudget = 16u << 20;
 
  private:
   struct PictureEntry {

@@ -186,7 +186,8 @@ TEST_F(SceneRendererTest, SamePictureObjectSharesOneTexture) {
 // and a dropped picture shown again is made anew, pixel for pixel the same.
 TEST_F(SceneRendererTest, PicturesNoLongerShownAreDroppedBeyondTheBudget) {
   SpriteLibrary sprites;
-  UiImage& image = scene.AddImage("Picture", root, Rect{0, 0, 320, 400}, 1);
+  // Drawn over the whole canvas, the 24 arena pictures take three times the budget.
+  UiImage& image = scene.AddImage("Picture", root, Rect{0, 0, 540, 960}, 1);
   image.SetSprite(sprites.Load("Sprites/arenas/arena1"));
   Draw();
   std::vector<std::uint32_t> first;
@@ -194,7 +195,7 @@ TEST_F(SceneRendererTest, PicturesNoLongerShownAreDroppedBeyondTheBudget) {
   for (int n = 2; n <= 24; ++n) {
     image.SetSprite(sprites.Load("Sprites/arenas/arena" + std::to_string(n)));
     Draw();
-    EXPECT_LE(painter->PictureBytes(), SceneRenderer::kPictureBudget + 540u * 320u * 4u) << n;
+    EXPECT_LE(painter->PictureBytes(), SceneRenderer::kPictureBudget + 540u * 960u * 4u) << n;
   }
   image.SetSprite(sprites.Load("Sprites/arenas/arena1"));
   Draw();
