@@ -341,9 +341,17 @@ bool SceneRenderer::EnsureTarget() {
 
 namespace {
 
-// Joins the overlapping rectangles of a list until none overlaps another.
+// Joins the overlapping rectangles of a list until none overlaps another. Many changes at once
+// (a scrolled list moves every row) become their one union: joining them pairwise would cost
+// more than the drawing it saves.
 std::vector<Rect> Disjoint(std::vector<Rect> rects) {
   std::erase_if(rects, [](const Rect& r) { return r.w <= 0 || r.h <= 0; });
+  constexpr std::size_t kMostSeparate = 64;
+  if (rects.size() > kMostSeparate) {
+    Rect all = rects.front();
+    for (const Rect& r : rects) all = Union(all, r);
+    return {all};
+  }
   for (bool joined = true; joined;) {
     joined = false;
     for (std::size_t i = 0; i < rects.size() && !joined; ++i) {
