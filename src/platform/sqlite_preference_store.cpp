@@ -32,8 +32,17 @@ namespace fs = std::filesystem;
 // Marks our databases apart from any other SQLite file ("CHST").
 constexpr int kApplicationId = 0x43485354;
 constexpr int kSchemaVersion = 1;
-// Bytes the write-ahead log is cut back to after a checkpoint.
+// Pages of 8 KiB: the values table fits on one page (a record list longer than 2 KiB keeps its
+// tail on an overflow page) and its checks on another, so a tap's commit logs two pages. On 4 KiB
+// pages the record list always spilled onto an overflow page and each table spread over two
+// leaves, five pages a commit.
+constexpr int kPageSize = 8192;
+// Bytes the write-ahead log is cut back to after a checkpoint, when a reader held it back.
 constexpr std::int64_t kWalSizeLimit = 1 << 20;
+// Logged pages after which a commit folds the log into the database. One cycle stays below the
+// size limit, so the log is written over in place and never cut back and grown anew: a commit
+// that grows the file also has to sync its size.
+constexpr int kWalCheckpointPages = 96;
 
 // The one table. Its exact text is also the schema check on open. The CHECK keeps every row in a
 // shape that the load accepts: ints fit int32, floats are their 32-bit pattern, strings are text.
@@ -49,7 +58,8 @@ enum ValueType : int { kInt = 0, kFloat = 1, kString = 2 };
 // own checks do not look (the tail of a long value on an overflow page) is found at the next
 // open. The checks live in a table of their own: a release that knows only "prefs" reads the file
 // as before, and the triggers drop a key's check whenever anything else writes that key, so a
-// value written without a check is taken as it is, as it always was.
+// value written without a check is taken as it is, as it always was. The store's own connection
+// runs without triggers: it writes each check itself, in the same transaction as its value.
 constexpr const char* kCreateChecks[] = {
     "CREATE TABLE IF NOT EXISTS prefs_check (key TEXT PRIMARY KEY NOT NULL, sum INTEGER NOT NULL) WITHOUT ROWID",
     "CREATE TRIGGER IF NOT EXISTS prefs_check_insert AFTER INSERT ON prefs BEGIN "
@@ -277,6 +287,7 @@ void CreateFresh(const fs::path& db_path) {
     DbHandle db = OpenDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
       Run(db.get(), "PRAGMA synchronous = FULL");
+      Run(db.get(), fmt::format("PRAGMA page_size = {}", kPageSize).c_str());
       Run(db.get(), "BEGIN IMMEDIATE");
       Run(db.get(), kCreateTable);
       for (const char* sql : kCreateChecks) Run(db.get(), sql);
@@ -418,7 +429,7 @@ struct SqlitePreferenceStore::Impl {
   std::unique_ptr<DirectoryLock> lock;
   fs::path path;
   DbHandle db;
-  StmtHandle begin, commit, rollback, upsert, upsert_check, delete_all;
+  StmtHandle begin, commit, rollback, upsert, upsert_check, delete_all, delete_checks;
   // What the open reported on stderr, for the window to show as well.
   std::vector<std::string> notices;
 
@@ -484,7 +495,10 @@ struct SqlitePreferenceStore::Impl {
   }
 
   void WriteChanges() {
-    if (cleared) Run(db.get(), delete_all.get(), "cannot delete the stored values");
+    if (cleared) {
+      Run(db.get(), delete_all.get(), "cannot delete the stored values");
+      Run(db.get(), delete_checks.get(), "cannot delete the value checks");
+    }
     for (const std::string& key : changed) {
       sqlite3_stmt* s = upsert.get();
       sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
@@ -492,7 +506,6 @@ struct SqlitePreferenceStore::Impl {
       BindValue(value);
       Run(db.get(), s, "cannot write a stored value");
       sqlite3_clear_bindings(s);
-      // After the value: writing the value drops its old check.
       sqlite3_stmt* c = upsert_check.get();
       sqlite3_bind_text64(c, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
       sqlite3_bind_int64(c, 2, ValueSum(key, value));
@@ -603,6 +616,19 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
 
   sqlite3* db = impl->db.get();
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // This connection writes each check itself; the triggers are there for other writers.
+  sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+  // A store made on other pages is rebuilt on this store's pages, at most once. VACUUM is
+  // all-or-nothing; if it cannot run (a full disk), the store goes on with the pages it has.
+  if (QueryInt(db, "PRAGMA page_size") != kPageSize) {
+    try {
+      QueryText(db, "PRAGMA journal_mode = DELETE");
+      Run(db, fmt::format("PRAGMA page_size = {}", kPageSize).c_str());
+      Run(db, "VACUUM");
+    } catch (const StoreError&) {
+    } catch (const CorruptStore&) {
+    }
+  }
   try {
     // WAL with synchronous=FULL: each commit is atomic against a kill and durable once Commit
     // returns, also against a power cut; one fsync per commit is cheap at the app's pace.
@@ -613,11 +639,16 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     // A reader that holds a snapshot keeps checkpoints from rewinding the log, which then grows;
     // once a checkpoint gets through, the log is cut back to this size.
     QueryInt(db, fmt::format("PRAGMA journal_size_limit = {}", kWalSizeLimit).c_str());
+    QueryInt(db, fmt::format("PRAGMA wal_autocheckpoint = {}", kWalCheckpointPages).c_str());
     Run(db, "PRAGMA busy_timeout = 500");
     impl->begin = Prepare(db, "BEGIN IMMEDIATE");
     impl->commit = Prepare(db, "COMMIT");
     impl->rollback = Prepare(db, "ROLLBACK");
-    impl->upsert = Prepare(db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
+    // An upsert changes a row in place; a row of the same size (a number, a record list of the
+    // same length) is written over where it lies, without freeing and taking pages.
+    impl->upsert = Prepare(db,
+                           "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+                           "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
     impl->delete_all = Prepare(db, "DELETE FROM prefs");
     // A store written by a release without value checks gets them; its values are checked from
     // their next write on.
@@ -626,7 +657,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
       for (const char* sql : kCreateChecks) Run(db, sql);
       Run(db, "COMMIT");
     }
-    impl->upsert_check = Prepare(db, "INSERT OR REPLACE INTO prefs_check (key, sum) VALUES (?1, ?2)");
+    impl->upsert_check = Prepare(db, "INSERT INTO prefs_check (key, sum) VALUES (?1, ?2) "
+                                     "ON CONFLICT (key) DO UPDATE SET sum = excluded.sum");
+    impl->delete_checks = Prepare(db, "DELETE FROM prefs_check");
   } catch (const CorruptStore& e) {
     throw StoreError(fmt::format("preference store: cannot set up {}: {}", impl->path.string(), e.reason));
   }

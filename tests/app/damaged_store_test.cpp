@@ -1,10 +1,12 @@
 // The app on a store whose collection value was damaged where SQLite does not look: the tail of
-// the "cards" value, on its overflow page, zeroed.
+// a late-game "cards" value (many spare copies, so long that it reaches an overflow page), on
+// that page, zeroed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -31,6 +33,18 @@ std::string StoredString(Driver& driver, const std::string& key) {
   return {};
 }
 
+// The collection with every card's spare copies raised to ten digits, as after a long game.
+std::string WithManySpareCopies(const std::string& cards) {
+  std::string result;
+  std::istringstream records(cards);
+  std::string record;
+  int n = 0;
+  while (std::getline(records, record, ';')) {
+    result += record.substr(0, record.rfind('!') + 1) + std::to_string(1000000000 + n++) + ';';
+  }
+  return result;
+}
+
 std::vector<fs::path> AsideFiles(const fs::path& dir) {
   std::vector<fs::path> found;
   for (const auto& entry : fs::directory_iterator(dir)) {
@@ -54,14 +68,18 @@ TEST(DamagedCollectionTest, IsKeptAsideAndNeverWrittenBack) {
       while (driver.Execute("tap LootBoxClicked") == R"({"ok":true})") {
       }
     }
-    cards = StoredString(driver, "cards");
+    cards = WithManySpareCopies(StoredString(driver, "cards"));
+    ASSERT_EQ(driver.Execute("pref cards string " + cards), R"({"ok":true})");
+    ASSERT_EQ(StoredString(driver, "cards"), cards);
   }
-  ASSERT_GT(cards.size(), 1200u) << "the collection value does not reach an overflow page";
   const fs::path db = data.Path() / SqlitePreferenceStore::kDatabaseName;
-  // Zero every page holding the value's tail (stale copies on free pages included).
   std::string bytes = ReadBytes(db);
+  // The page size, from the file's header (two bytes, big-endian, at offset 16). A row longer
+  // than a quarter of a page keeps its tail on an overflow page.
+  const std::size_t kPage = (static_cast<unsigned char>(bytes.at(16)) << 8) | static_cast<unsigned char>(bytes.at(17));
+  ASSERT_GT(cards.size(), kPage / 4) << "the collection value does not reach an overflow page";
+  // Zero every page holding the value's tail (stale copies on free pages included).
   const std::string tail = cards.substr(cards.size() - 60);
-  constexpr std::size_t kPage = 4096;
   int zeroed = 0;
   for (std::size_t at = bytes.find(tail); at != std::string::npos; at = bytes.find(tail, at / kPage * kPage + kPage)) {
     std::fill_n(bytes.begin() + static_cast<std::ptrdiff_t>(at / kPage * kPage), kPage, '\0');

@@ -339,6 +339,22 @@ void RunSql(const fs::path& path, const char* sql) {
   sqlite3_close(db);
 }
 
+std::int64_t QueryNumber(const fs::path& path, const char* sql) {
+  sqlite3* db = nullptr;
+  std::int64_t result = -1;
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW) {
+      result = sqlite3_column_int64(stmt, 0);
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return result;
+}
+
+std::int64_t PageSize(const fs::path& path) { return QueryNumber(path, "PRAGMA page_size"); }
+
 struct DamageCase {
   const char* name;
   void (*damage)(const fs::path& dir, const fs::path& db);
@@ -421,7 +437,7 @@ TEST_F(SqliteStoreTest, AValueDamagedOnItsOverflowPageIsKeptAsideNotWrittenBack)
   std::string bytes = ReadBytes(DbPath());
   const std::size_t at = bytes.rfind(tail);
   ASSERT_NE(at, std::string::npos);
-  constexpr std::size_t kPage = 4096;
+  const auto kPage = static_cast<std::size_t>(PageSize(DbPath()));
   std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(at / kPage * kPage),
             bytes.begin() + static_cast<std::ptrdiff_t>(at / kPage * kPage + kPage), '\0');
   WriteBytes(DbPath(), bytes);
@@ -568,6 +584,74 @@ TEST_F(SqliteStoreTest, TheLogShrinksAfterACheckpointOnceAReaderLetsGo) {
   EXPECT_LE(fs::file_size(wal), 1u << 20) << "peak " << peak;
   store = nullptr;
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetString("cards"), std::string(64000, static_cast<char>('a' + 2)));
+}
+
+// A save shaped like a tap's: some 300 numbers and a record list of about 1.5 KB.
+void WriteTapShape(PreferenceStore& store, int round) {
+  for (int i = 0; i < 300; ++i) store.SetInt(fmt::format("{}{:03}", i % 2 == 0 ? "Card" : "count", i), i == 7 ? round : i);
+  std::string cards;
+  for (int i = 0; i < 100; ++i) cards += fmt::format("Card{:03}!1!3!{:04};", i, i == 0 ? round % 10000 : i);
+  store.SetString("cards", cards);
+}
+
+// A tap changes a record of the list and a number or two; its commit logs the page of the values
+// and the page of their checks, however the changed keys lie.
+TEST_F(SqliteStoreTest, ATapsCommitLogsTwoPages) {
+  const fs::path wal = fs::path(DbPath()) += "-wal";
+  auto store = SqlitePreferenceStore::Open(dir_);
+  WriteTapShape(*store, 0);
+  store->Commit();
+  const std::int64_t page = PageSize(DbPath());
+  ASSERT_GE(page, 8192);
+  for (int round = 1; round <= 5; ++round) {
+    const auto before = fs::file_size(wal);
+    WriteTapShape(*store, round);
+    store->SetInt("Card298", round);
+    store->Commit();
+    EXPECT_EQ(fs::file_size(wal) - before, 2 * static_cast<std::uintmax_t>(page + 24)) << "round " << round;
+  }
+}
+
+// The log is folded into the database before it reaches its size limit, so it is written over in
+// place from then on: it never shrinks and is never grown anew.
+TEST_F(SqliteStoreTest, TheLogIsWrittenOverInPlaceInALongSession) {
+  const fs::path wal = fs::path(DbPath()) += "-wal";
+  auto store = SqlitePreferenceStore::Open(dir_);
+  std::uintmax_t peak = 0;
+  for (int round = 0; round < 500; ++round) {
+    WriteTapShape(*store, round);
+    store->Commit();
+    const auto size = fs::file_size(wal);
+    ASSERT_GE(size, peak) << "the log was cut back at commit " << round;
+    peak = size;
+  }
+  EXPECT_LE(peak, 1u << 20);
+  EXPECT_GT(peak, 0u);
+}
+
+// A store made on 4 KiB pages (as earlier releases made it) is rebuilt on the store's own pages
+// at its first open, once, with every value and its check; what it holds reads the same.
+TEST_F(SqliteStoreTest, AStoreOnSmallerPagesIsRebuiltOnceWithEverything) {
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    WriteTapShape(*store, 42);
+    store->SetFloat("AvgElixir", 3.25f);
+  }
+  RunSql(DbPath(), "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
+  ASSERT_EQ(PageSize(DbPath()), 4096);
+  std::vector<std::pair<std::string, PreferenceValue>> before;
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    before = store->Entries();
+    EXPECT_TRUE(store->Notices().empty());
+  }
+  EXPECT_EQ(PageSize(DbPath()), 8192);
+  EXPECT_EQ(QueryNumber(DbPath(), "SELECT count(*) FROM prefs_check"), static_cast<std::int64_t>(before.size()));
+  auto store = SqlitePreferenceStore::Open(dir_);
+  EXPECT_EQ(store->Entries(), before);
+  EXPECT_EQ(store->GetFloat("AvgElixir"), 3.25f);
+  EXPECT_TRUE(store->Notices().empty());
+  EXPECT_TRUE(AsideFiles().empty());
 }
 
 // --- exclusive use --------------------------------------------------------------------------
