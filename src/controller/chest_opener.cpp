@@ -137,13 +137,28 @@ void ChestOpener::AddHandler(HandlerTable& table, std::string_view name, void (C
 }
 
 void ChestOpener::WritePending() {
+  CheckStoreAsLeft();
   StorePendingCounters();
-  if (inv != nullptr) inv->WritePending();
+  if (inv != nullptr) inv->WritePendingChanges();
+  NoteOwnWrites();
+}
+
+void ChestOpener::CheckStoreAsLeft() {
+  const PreferenceStore* store = services_.store;
+  if (store != nullptr && ownWrites_ && store->WriteCount() == ownWrites_) return;
+  countersStored_ = false;
+  if (inv != nullptr) inv->ForgetStored();
+}
+
+void ChestOpener::NoteOwnWrites() {
+  ownWrites_ = services_.store != nullptr ? services_.store->WriteCount() : std::nullopt;
 }
 
 void ChestOpener::LoadInventory() {
   PreferenceStore& store = Need(services_.store, "store");
-  if (inv != nullptr) inv->WritePending();
+  CheckStoreAsLeft();
+  if (inv != nullptr) inv->WritePendingChanges();
+  NoteOwnWrites();
   inv = std::make_unique<Inventory>(store);
   if (deferStores_) inv->DeferWrites();
 }

@@ -32,6 +32,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -396,13 +397,25 @@ class ChestOpener final : public Component {
 
   // Creates the inventory from the store, after storing what the current one recorded.
   void LoadInventory();
+  // Stores the counters Save recorded: those that changed since the last store, while the
+  // store holds that one.
   void StorePendingCounters();
+  // The counters and the inventory store only what changed while nothing but this controller
+  // has written to the store: every path that stores them checks that first (when the store's
+  // write count moved since NoteOwnWrites, both forget what they stored) and notes the count
+  // after its writes.
+  void CheckStoreAsLeft();
+  void NoteOwnWrites();
 
   Services& services_;
   std::string sceneName_;  // the scene this controller is bound to
   bool deferStores_ = false;
   bool countersPending_ = false;
-  std::vector<std::int32_t> savedCounters_;  // in the counters' write order
+  std::vector<std::int32_t> savedCounters_;   // in the counters' write order
+  std::vector<std::int32_t> storedCounters_;  // as last stored, in the same order
+  bool countersStored_ = false;               // and the store still holds them
+  // The store's write count right after this controller's last store.
+  std::optional<std::uint64_t> ownWrites_;
   AdSubscription rewardedVideoEvents_;
 };
 

@@ -1,6 +1,7 @@
 #include "controller/counter_store.h"
 
 #include <stdexcept>
+#include <utility>
 
 #include "model/goals/goal_catalogue.h"
 #include "model/preference_store.h"
@@ -112,7 +113,9 @@ const std::array<const StoredCounter*, kStoredCounterCount>& WriteRows() {
 
 void ChestOpener::Progress() {
   PreferenceStore& store = Need(services_.store, "store");
+  CheckStoreAsLeft();
   StorePendingCounters();
+  NoteOwnWrites();
   for (const StoredCounter& row : kStoredCounters) this->*row.field = store.GetInt(row.key, row.fallback);
 }
 
@@ -133,7 +136,13 @@ void ChestOpener::StorePendingCounters() {
   countersPending_ = false;
   PreferenceStore& store = Need(services_.store, "store");
   const auto& rows = WriteRows();
-  for (std::size_t w = 0; w < rows.size(); ++w) store.SetInt(rows[w]->key, savedCounters_[w]);
+  const bool all = !countersStored_;
+  countersStored_ = false;  // until every write below is done
+  for (std::size_t w = 0; w < rows.size(); ++w) {
+    if (all || savedCounters_[w] != storedCounters_[w]) store.SetInt(rows[w]->key, savedCounters_[w]);
+  }
+  std::swap(savedCounters_, storedCounters_);
+  countersStored_ = true;
 }
 
 namespace {

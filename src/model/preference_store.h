@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -35,6 +36,11 @@ class PreferenceStore {
   [[nodiscard]] virtual bool Dirty() const = 0;
   // Makes the writes since the last commit durable, all or nothing.
   virtual void Commit() = 0;
+
+  // How many Set and DeleteAll calls the store has taken, or nothing for a store that does not
+  // count them. A writer that notes the count right after its own writes knows, while the count
+  // still reads the same, that the store holds what it wrote; without a count it cannot know.
+  [[nodiscard]] virtual std::optional<std::uint64_t> WriteCount() const { return std::nullopt; }
 
   // Every key with its value, sorted by key (for the driver's `store` command and tests).
   [[nodiscard]] virtual std::vector<std::pair<std::string, PreferenceValue>> Entries() const = 0;

@@ -22,18 +22,22 @@ bool MemoryPreferenceStore::HasKey(std::string_view key) const { return values_.
 void MemoryPreferenceStore::SetInt(std::string_view key, std::int32_t value) {
   values_.insert_or_assign(std::string(key), value);
   dirty_ = true;
+  ++writes_;
 }
 void MemoryPreferenceStore::SetFloat(std::string_view key, float value) {
   values_.insert_or_assign(std::string(key), value);
   dirty_ = true;
+  ++writes_;
 }
 void MemoryPreferenceStore::SetString(std::string_view key, std::string_view value) {
   values_.insert_or_assign(std::string(key), std::string(value));
   dirty_ = true;
+  ++writes_;
 }
 void MemoryPreferenceStore::DeleteAll() {
   values_.clear();
   dirty_ = true;
+  ++writes_;
 }
 void MemoryPreferenceStore::Commit() {
   if (dirty_) ++commits_;

@@ -19,6 +19,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   void DeleteAll() override;
   [[nodiscard]] bool Dirty() const override { return dirty_; }
   void Commit() override;
+  [[nodiscard]] std::optional<std::uint64_t> WriteCount() const override { return writes_; }
   [[nodiscard]] std::vector<std::pair<std::string, PreferenceValue>> Entries() const override;
 
   // Number of commits that had something to write.
@@ -31,6 +32,7 @@ class MemoryPreferenceStore final : public PreferenceStore {
   std::map<std::string, PreferenceValue, std::less<>> values_;
   bool dirty_ = false;
   int commits_ = 0;
+  std::uint64_t writes_ = 0;
 };
 
 }  // namespace chestsim

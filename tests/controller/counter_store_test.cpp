@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +71,37 @@ TEST_F(CounterStoreTest, StoredValuesComeBackUnchanged) {
   again.Progress();
   EXPECT_EQ(again.anyChestCount, 41);
   EXPECT_EQ(again.tvZendryOpened, -7);
+}
+
+using WrittenElsewhereTest = MainSceneFixture;
+
+// A dispatch stores only the values that changed while nothing else wrote to the store. Keys
+// written from elsewhere in between (the driver's pref, a wipe) are put back by the next dispatch
+// that stores, as if it had stored every value it holds.
+TEST_F(WrittenElsewhereTest, TheNextStorePutsBackWhatTheSceneHolds) {
+  const std::vector<std::function<void(PreferenceStore&)>> elsewhere = {
+      [](PreferenceStore& s) {
+        s.SetInt("gold", -1);
+        s.SetInt("VaskolmGoal", 77);
+        s.SetFloat("Deckd3", -0.0f);
+        s.SetString("cards", "Vaskolm!1!5!5;");
+        s.SetInt("thrummenChestCount", -1);
+      },
+      [](PreferenceStore& s) { s.DeleteAll(); },
+  };
+  for (std::size_t i = 0; i < elsewhere.size(); ++i) {
+    SCOPED_TRACE(i);
+    store.DeleteAll();
+    store.SetInt("gold", 500);
+    Launch();
+    ASSERT_TRUE(Tap("AchievementsClicked"));  // evaluates the goals and stores everything
+    const auto stored = store.Entries();
+    ASSERT_EQ(stored.size(), 299u);
+    elsewhere[i](store);
+    ASSERT_TRUE(Tap("AchievementsClicked_No"));  // evaluates and stores again, nothing changed
+    EXPECT_EQ(store.Entries(), stored);
+    EXPECT_FALSE(std::signbit(store.GetFloat("Deckd3", 1.0f)));
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <bitset>
 #include <charconv>
 #include <optional>
@@ -208,7 +209,7 @@ char* WriteRecord(char* out, std::string_view name, bool has, std::int32_t upgra
 
 }  // namespace
 
-void Inventory::FormatRecords(const std::vector<CardRecord>& entries) {
+bool Inventory::FormatRecords(const std::vector<CardRecord>& entries) {
   if (entries.size() != recordsOf_.size()) {
     records_.clear();
     records_.reserve(entries.size() * 36);
@@ -220,13 +221,15 @@ void Inventory::FormatRecords(const std::vector<CardRecord>& entries) {
       recordEnds_.push_back(records_.size());
     }
     recordsOf_ = entries;
-    return;
+    return true;
   }
   // The same number of entries: replace the records of the entries that changed in place.
+  bool changed = false;
   char record[kMaxRecordChars];
   for (std::size_t i = 0; i < entries.size(); ++i) {
     const CardRecord& e = entries[i];
     if (e == recordsOf_[i]) continue;
+    changed = true;
     const auto length =
         static_cast<std::size_t>(WriteRecord(record, ToString(e.name), e.has, e.upgrade, e.dups) - record);
     const std::size_t start = i == 0 ? 0 : recordEnds_[i - 1];
@@ -238,6 +241,7 @@ void Inventory::FormatRecords(const std::vector<CardRecord>& entries) {
     }
     recordsOf_[i] = e;
   }
+  return changed;
 }
 
 void Inventory::Capture(StoredFields& into) const {
@@ -252,15 +256,28 @@ void Inventory::Capture(StoredFields& into) const {
   for (std::size_t i = 0; i < kIntReadOrder.size(); ++i) into.ints[i] = this->*kIntReadOrder[i].field;
 }
 
-void Inventory::Store(const StoredFields& f) {
+void Inventory::StorePending(bool onlyChanged) {
   PreferenceStore& store = *store_;
-  FormatRecords(f.cards);
-  store.SetString(kCardsKey, records_);
-  for (const std::size_t i : kIntWriteFirst) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
-  for (std::size_t i = 0; i < kFloatFields.size(); ++i) store.SetFloat(kFloatFields[i].key, f.floats[i]);
-  for (const CardName n : kCardGoalOrder) store.SetInt(ToString(n), f.copies[n]);
-  for (const CardName n : kCardGoalOrder) store.SetInt(GoalKey(n), f.goals[n]);
-  for (const std::size_t i : kIntWriteLast) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
+  const StoredFields& f = pending_;
+  const StoredFields& was = stored_;
+  const bool all = !(onlyChanged && storeHolds_);
+  storeHolds_ = false;  // until every write below is done
+  const auto putInt = [&](std::string_view key, std::int32_t value, std::int32_t before) {
+    if (all || value != before) store.SetInt(key, value);
+  };
+  if (FormatRecords(f.cards) || all) store.SetString(kCardsKey, records_);
+  for (const std::size_t i : kIntWriteFirst) putInt(kIntReadOrder[i].key, f.ints[i], was.ints[i]);
+  for (std::size_t i = 0; i < kFloatFields.size(); ++i) {
+    // Bit for bit: -0 replaces 0.
+    if (all || std::bit_cast<std::uint32_t>(f.floats[i]) != std::bit_cast<std::uint32_t>(was.floats[i])) {
+      store.SetFloat(kFloatFields[i].key, f.floats[i]);
+    }
+  }
+  for (const CardName n : kCardGoalOrder) putInt(ToString(n), f.copies[n], was.copies[n]);
+  for (const CardName n : kCardGoalOrder) putInt(GoalKey(n), f.goals[n], was.goals[n]);
+  for (const std::size_t i : kIntWriteLast) putInt(kIntReadOrder[i].key, f.ints[i], was.ints[i]);
+  std::swap(pending_, stored_);
+  storeHolds_ = true;
 }
 
 void Inventory::Write() {
@@ -269,13 +286,19 @@ void Inventory::Write() {
     writePending_ = true;
     return;
   }
-  Store(pending_);
+  StorePending(false);
 }
 
 void Inventory::WritePending() {
   if (!writePending_) return;
   writePending_ = false;
-  Store(pending_);
+  StorePending(false);
+}
+
+void Inventory::WritePendingChanges() {
+  if (!writePending_) return;
+  writePending_ = false;
+  StorePending(true);
 }
 
 std::int32_t Inventory::Lv(std::int32_t& mod) const noexcept {

@@ -6,7 +6,8 @@
 // back into the same store. Other code reads and changes the public fields and the cards
 // directly and calls Write before its handler returns. An owner that writes often may defer
 // the writes: Write then only records the values, and WritePending stores the last recorded
-// ones (the record string is formatted again only when a card changed).
+// ones (the record string is formatted again only where a card changed). An owner that knows
+// nothing else writes to the store stores with WritePendingChanges only the fields that changed.
 //
 // Stored form: the string "cards" holds one record "Name!owned!level!spares;" per collection
 // entry in the collection's order; every other stored field lives under its own name. Card
@@ -95,6 +96,12 @@ class Inventory {
   void DeferWrites() noexcept { defer_ = true; }
   // Stores what the last deferred Write recorded; does nothing when no Write is pending.
   void WritePending();
+  // As WritePending, but leaves out every field that still holds what this inventory last
+  // stored. Only for an owner that knows nothing else has written to the store since then; an
+  // owner that cannot tell calls ForgetStored first.
+  void WritePendingChanges();
+  // The next store writes every field: the store may no longer hold what this inventory stored.
+  void ForgetStored() noexcept { storeHolds_ = false; }
 
   // The Player Level; `mod` receives the experience gained within that level.
   std::int32_t Lv(std::int32_t& mod) const noexcept;
@@ -126,15 +133,20 @@ class Inventory {
 
   void LoadCards(std::string_view records);
   void Capture(StoredFields& into) const;
-  void Store(const StoredFields& fields);
+  // Stores pending_ (every field, or with `onlyChanged` those that differ from stored_ while the
+  // store holds that), then keeps it as stored_.
+  void StorePending(bool onlyChanged);
   // Brings records_ to the record list "Name!owned!level!spares;..." of `entries`, formatting
-  // again only the records of entries that differ from recordsOf_.
-  void FormatRecords(const std::vector<CardRecord>& entries);
+  // again only the records of entries that differ from recordsOf_; false when none did.
+  bool FormatRecords(const std::vector<CardRecord>& entries);
 
   PreferenceStore* store_;
   bool defer_ = false;
   bool writePending_ = false;
   StoredFields pending_;
+  // What the last store handed to the store, and whether the store still holds all of it.
+  StoredFields stored_;
+  bool storeHolds_ = false;
   // The record list last stored, the entries it was formatted from, and where each entry's
   // record ends in it.
   std::string records_;

@@ -8,6 +8,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -185,6 +186,52 @@ TEST(Inventory, DeferredWritesStoreWhatTheLastWriteSaw) {
     EXPECT_EQ(back.cards.At(CardName::Amvelk)->has, dups > 0);
     EXPECT_NE(store.GetString("cards").find(fmt::format("Amvelk!{}!1!{};", dups > 0 ? 1 : 0, dups)), std::string::npos);
   }
+}
+
+// With its owner's word that nothing else wrote to the store, an inventory stores only the
+// fields that changed since it last stored (floats bit for bit); after ForgetStored, or before
+// its first store, it stores every field.
+TEST(Inventory, StoringChangesWritesOnlyTheFieldsThatChanged) {
+  RecordingStore store;
+  Inventory inv(store);
+  inv.DeferWrites();
+  struct Step {
+    std::function<void(Inventory&)> edit;
+    bool forget;
+    std::vector<std::string> writes;  // empty with `all`
+    bool all;
+  };
+  const Step steps[] = {
+      {[](Inventory&) {}, false, {}, true},
+      {[](Inventory& i) {
+         i.gold = 5;
+         i.Deckd3 = -0.0f;
+         i.copies[CardName::Vaskolm] = 2;
+         i.goals[CardName::Amvelk] = 9;
+         i.cards.At(CardName::Vaskolm)->has = true;
+       },
+       false,
+       {"cards", "Deckd3", "Vaskolm", "AmvelkGoal", "gold"},
+       false},
+      {[](Inventory&) {}, false, {}, false},
+      {[](Inventory& i) { i.Deckd3 = 0.0f; }, false, {"Deckd3"}, false},
+      {[](Inventory&) {}, true, {}, true},
+  };
+  for (std::size_t n = 0; n < std::size(steps); ++n) {
+    const Step& step = steps[n];
+    step.edit(inv);
+    inv.Write();
+    if (step.forget) inv.ForgetStored();
+    store.writes.clear();
+    inv.WritePendingChanges();
+    if (step.all) {
+      EXPECT_EQ(store.writes.size(), 237u) << "step " << n;
+    } else {
+      EXPECT_EQ(store.writes, step.writes) << "step " << n;
+    }
+  }
+  EXPECT_EQ(Inventory(store.inner).cards.At(CardName::Vaskolm)->has, true);
+  EXPECT_EQ(store.GetInt("AmvelkGoal"), 9);
 }
 
 // The record list as a full format of the collection gives it, built here from the cards.
