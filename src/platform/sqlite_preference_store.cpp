@@ -583,6 +583,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   for (int attempt = 0;; ++attempt) {
     impl->db = OpenDb(impl->path, SQLITE_OPEN_READWRITE);
     sqlite3* db = impl->db.get();
+    // The connection keeps the file locked against every other connection from its first read
+    // on, and keeps the log's index in its own memory: a transaction then takes no file locks.
+    QueryText(db, "PRAGMA locking_mode = EXCLUSIVE");
     // Until the file is known good, closing must not checkpoint the log into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(db, "main") == 1) {
