@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 
 #include "model/cards/card_array.h"
 #include "model/goals/goal_catalogue.h"
@@ -20,6 +21,14 @@ inline constexpr std::size_t kTrackerTileCount = 240;
 inline constexpr std::size_t kDeckSlotCount = 8;
 inline constexpr std::size_t kStatRowCount = 10;
 
+// The numbers a composed text was last made from, with the text's stamp right after. While the
+// stamp still matches and the numbers are the same, composing it again gives the text it shows.
+struct ComposedText {
+  std::uint64_t stamp = 0;  // no text has stamp 0
+  std::int32_t first = 0;
+  std::int32_t second = 0;
+};
+
 // The elements of one card kind W: its tile "W", level label "WLv" and card goal
 // "currentWBar", "ReachWText", "WCounter". Karnveld has a level label only.
 struct CardRow {
@@ -28,6 +37,8 @@ struct CardRow {
   Bound<UiImage> goalBar;
   Bound<UiText> goalText;
   Bound<UiText> goalCounter;
+  ComposedText goalTextFrom;
+  ComposedText goalCounterFrom;
 };
 
 // One account goal's bar, text and counter (element names in model/goals/goal_catalogue.h).
@@ -35,6 +46,8 @@ struct GoalRow {
   Bound<UiImage> bar;
   Bound<UiText> text;
   Bound<UiText> counter;
+  ComposedText textFrom;
+  ComposedText counterFrom;
 };
 
 // Header and status bar.

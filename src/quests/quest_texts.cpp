@@ -14,8 +14,9 @@ namespace chestsim {
 
 namespace {
 
-// Composes each text in one buffer and replaces a shown text only when it reads otherwise; an
-// evaluation mostly finds the 242 texts as they were.
+// Composes each text in one buffer, and only when the numbers it shows changed or something else
+// set the text since; a shown text is replaced only when it reads otherwise. An evaluation
+// mostly finds the 242 texts as they were.
 class TextWriter {
  public:
   TextWriter() { text_.reserve(128); }
@@ -30,9 +31,14 @@ class TextWriter {
     text_.append(digits, end);
     return *this;
   }
-  void Into(UiText& shown) {
+  // Brings `shown` to the text `compose(*this)` writes from the numbers `first` and `second`.
+  template <class Compose>
+  void Show(UiText& shown, ComposedText& from, std::int32_t first, std::int32_t second, Compose&& compose) {
+    if (from.stamp == shown.Stamp() && from.first == first && from.second == second) return;
+    compose(*this);
     if (shown.Text() != text_) shown.SetText(text_);
     text_.clear();
+    from = {shown.Stamp(), first, second};
   }
 
  private:
@@ -45,24 +51,37 @@ void QuestTexts(ChestOpener& o, std::int32_t level) {
   const Inventory& inv = Need(o.inv.get(), "inv");
   TextWriter w;
   for (const CardName name : kCardGoalOrder) {
-    const CardRow& row = o.cards[name];
-    (w << "Get " << ToString(name) << " " << inv.goals[name] << " times").Into(*row.goalText);
-    (w << inv.copies[name] << "/" << inv.goals[name]).Into(*row.goalCounter);
+    CardRow& row = o.cards[name];
+    const std::int32_t goal = inv.goals[name];
+    const std::int32_t copies = inv.copies[name];
+    w.Show(*row.goalText, row.goalTextFrom, goal, 0,
+           [&](TextWriter& t) { t << "Get " << ToString(name) << " " << goal << " times"; });
+    w.Show(*row.goalCounter, row.goalCounterFrom, copies, goal, [&](TextWriter& t) { t << copies << "/" << goal; });
   }
   const auto& counters = AccountGoalCounters();
   for (std::size_t i = 0; i < kTrophyGoal; ++i) {
     const AccountGoal& goal = kAccountGoals[i];
+    GoalRow& row = o.goals.account[i];
     const std::int32_t target = o.*counters[i].target;
-    (w << goal.textBefore << target << goal.textAfter).Into(*o.goals.account[i].text);
-    (w << o.*counters[i].progress << "/" << target).Into(*o.goals.account[i].counter);
+    const std::int32_t progress = o.*counters[i].progress;
+    w.Show(*row.text, row.textFrom, target, 0,
+           [&](TextWriter& t) { t << goal.textBefore << target << goal.textAfter; });
+    w.Show(*row.counter, row.counterFrom, progress, target, [&](TextWriter& t) { t << progress << "/" << target; });
   }
   // The trophy and Player Level goals: both texts first, then both counters.
   const AccountGoal& trophies = kAccountGoals[kTrophyGoal];
   const AccountGoal& levels = kAccountGoals[kLevelGoal];
-  (w << trophies.textBefore << o.cTrophy << trophies.textAfter).Into(*o.goals.account[kTrophyGoal].text);
-  (w << levels.textBefore << o.pLv << levels.textAfter).Into(*o.goals.account[kLevelGoal].text);
-  (w << inv.trophy << "/" << o.cTrophy).Into(*o.goals.account[kTrophyGoal].counter);
-  (w << level << "/" << o.pLv).Into(*o.goals.account[kLevelGoal].counter);
+  GoalRow& trophyRow = o.goals.account[kTrophyGoal];
+  GoalRow& levelRow = o.goals.account[kLevelGoal];
+  const std::int32_t cTrophy = o.cTrophy;
+  const std::int32_t pLv = o.pLv;
+  w.Show(*trophyRow.text, trophyRow.textFrom, cTrophy, 0,
+         [&](TextWriter& t) { t << trophies.textBefore << cTrophy << trophies.textAfter; });
+  w.Show(*levelRow.text, levelRow.textFrom, pLv, 0,
+         [&](TextWriter& t) { t << levels.textBefore << pLv << levels.textAfter; });
+  w.Show(*trophyRow.counter, trophyRow.counterFrom, inv.trophy, cTrophy,
+         [&](TextWriter& t) { t << inv.trophy << "/" << cTrophy; });
+  w.Show(*levelRow.counter, levelRow.counterFrom, level, pLv, [&](TextWriter& t) { t << level << "/" << pLv; });
 }
 
 }  // namespace chestsim

@@ -58,5 +58,36 @@ TEST_F(QuestTextsTest, BarsShowProgressOverTarget) {
   EXPECT_EQ(scene.Get<UiImage>("currentLvBar").ScaleX(), 0.1f);
 }
 
+// An evaluation skips a text whose numbers did not change; it must still compose one that other
+// code overwrote meanwhile, and every text whose numbers moved.
+TEST_F(QuestTextsTest, AnEvaluationRestoresOverwrittenTextsAndFollowsChangedNumbers) {
+  Launch();
+  const char* const overwritten[] = {"ReachVaskolmText", "VaskolmCounter",  "ReachshopBuyText",
+                                     "shopBuyCounter",   "ReachXLevelText", "LevelQuestCounter"};
+  for (const char* name : overwritten) SetText(name, "stale");
+  ChestOpener& o = Opener();
+  o.inv->copies[CardName::Amvelk] = 4;
+  o.inv->goals[CardName::Amvelk] = 9;
+  o.inv->trophy = 61;
+  o.cTrophy = 70;
+  o.QuestRewards();
+  EXPECT_EQ(Text("ReachVaskolmText"), "Get Vaskolm 5 times");
+  EXPECT_EQ(Text("VaskolmCounter"), "0/5");
+  EXPECT_EQ(Text("ReachshopBuyText"), "Purchase 5 times in shop");
+  EXPECT_EQ(Text("shopBuyCounter"), "0/5");
+  EXPECT_EQ(Text("ReachXLevelText"), "Reach Player Level 10");
+  EXPECT_EQ(Text("LevelQuestCounter"), "0/10");
+  EXPECT_EQ(Text("ReachAmvelkText"), "Get Amvelk 9 times");
+  EXPECT_EQ(Text("AmvelkCounter"), "4/9");
+  EXPECT_EQ(Text("ReachXcTrophyText"), "Collect 70 Trophies");
+  EXPECT_EQ(Text("CTrophyQuestCounter"), "61/70");
+
+  // Back to numbers shown before: composed again, not left at the last ones.
+  o.inv->goals[CardName::Amvelk] = 5;
+  o.QuestRewards();
+  EXPECT_EQ(Text("ReachAmvelkText"), "Get Amvelk 5 times");
+  EXPECT_EQ(Text("AmvelkCounter"), "4/5");
+}
+
 }  // namespace
 }  // namespace chestsim

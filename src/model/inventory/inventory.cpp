@@ -1,5 +1,7 @@
 #include "model/inventory/inventory.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <bitset>
@@ -7,8 +9,6 @@
 #include <optional>
 #include <stdexcept>
 #include <system_error>
-
-#include <fmt/format.h>
 
 #include "model/cards/card_kinds.h"
 #include "model/cards/card_orders.h"
@@ -92,7 +92,7 @@ constexpr std::array<std::size_t, 2> kIntWriteFirst{IntAt("exp"), IntAt("ReviewC
 
 // Written last, after the goal targets.
 constexpr std::array<std::size_t, 11> kIntWriteLast{
-    IntAt("elixirExtra"), IntAt("gemExtra"), IntAt("expExtra"),     IntAt("goldExtra"),
+    IntAt("elixirExtra"), IntAt("gemExtra"), IntAt("expExtra"),    IntAt("goldExtra"),
     IntAt("trophyExtra"), IntAt("gold"),     IntAt("expMultiply"), IntAt("goldMultiply"),
     IntAt("gem"),         IntAt("trophy"),   IntAt("elixir"),
 };
@@ -107,11 +107,10 @@ constexpr std::array<std::int32_t, 23> kArenaThresholds{
 
 // Arenas 0 to 22, then the top arena (index 23 and every index out of range).
 constexpr std::array<std::string_view, 24> kArenaNames{
-    "Mudlark Yard",     "Thistle Ring",   "Saltmarsh Pit",   "Lanternfold",       "Copperbrook",
-    "Ashen Terrace",    "Gullwind Cliffs", "Reedmoor Fen",   "Cobalt Hollow",     "Emberwick",
-    "Frostmere Ledge",  "Quarry of Echoes", "Duskvale",      "Ironroot Basin",    "Gloamspire",
-    "Tidecrown Shoal",  "Stormhearth",    "Veilwood",        "Sunken Orrery",     "Glasswing Dunes",
-    "Obsidian Reach",   "Starfall Caldera", "Thronesmoke",   "Zenith of Crowns",
+    "Mudlark Yard",    "Thistle Ring",    "Saltmarsh Pit",  "Lanternfold",      "Copperbrook",     "Ashen Terrace",
+    "Gullwind Cliffs", "Reedmoor Fen",    "Cobalt Hollow",  "Emberwick",        "Frostmere Ledge", "Quarry of Echoes",
+    "Duskvale",        "Ironroot Basin",  "Gloamspire",     "Tidecrown Shoal",  "Stormhearth",     "Veilwood",
+    "Sunken Orrery",   "Glasswing Dunes", "Obsidian Reach", "Starfall Caldera", "Thronesmoke",     "Zenith of Crowns",
 };
 
 // A whole field of an optional '-' and decimal digits that fits int32; nothing else parses.
@@ -184,22 +183,60 @@ void Inventory::LoadCards(std::string_view records) {
   }
 }
 
+namespace {
+
+constexpr std::size_t kNumberChars = 11;  // "-2147483648"
+
+// The longest record: the longest card word, two numbers and the five marks.
+constexpr std::size_t kMaxRecordChars = [] {
+  std::size_t longest = 0;
+  for (const std::string_view word : kCardNameNames) longest = std::max(longest, word.size());
+  return longest + 2 * kNumberChars + 5;
+}();
+
+// Writes the record "Name!owned!level!spares;" into `out` (room for kMaxRecordChars); returns
+// its end.
+char* WriteRecord(char* out, std::string_view name, bool has, std::int32_t upgrade, std::int32_t dups) {
+  out = std::copy(name.begin(), name.end(), out);
+  out = std::copy_n(has ? "!1!" : "!0!", 3, out);
+  out = std::to_chars(out, out + kNumberChars, upgrade).ptr;
+  *out++ = '!';
+  out = std::to_chars(out, out + kNumberChars, dups).ptr;
+  *out++ = ';';
+  return out;
+}
+
+}  // namespace
+
 void Inventory::FormatRecords(const std::vector<CardRecord>& entries) {
-  constexpr std::size_t kNumberChars = 11;  // "-2147483648"
-  records_.clear();
-  records_.reserve(entries.size() * 36);
-  char number[kNumberChars];
-  const auto append = [&](std::int32_t value) {
-    const auto result = std::to_chars(number, number + kNumberChars, value);
-    records_.append(number, result.ptr);
-  };
-  for (const CardRecord& e : entries) {
-    records_ += ToString(e.name);
-    records_ += e.has ? "!1!" : "!0!";
-    append(e.upgrade);
-    records_ += '!';
-    append(e.dups);
-    records_ += ';';
+  if (entries.size() != recordsOf_.size()) {
+    records_.clear();
+    records_.reserve(entries.size() * 36);
+    recordEnds_.clear();
+    recordEnds_.reserve(entries.size());
+    char record[kMaxRecordChars];
+    for (const CardRecord& e : entries) {
+      records_.append(record, WriteRecord(record, ToString(e.name), e.has, e.upgrade, e.dups));
+      recordEnds_.push_back(records_.size());
+    }
+    recordsOf_ = entries;
+    return;
+  }
+  // The same number of entries: replace the records of the entries that changed in place.
+  char record[kMaxRecordChars];
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    const CardRecord& e = entries[i];
+    if (e == recordsOf_[i]) continue;
+    const auto length =
+        static_cast<std::size_t>(WriteRecord(record, ToString(e.name), e.has, e.upgrade, e.dups) - record);
+    const std::size_t start = i == 0 ? 0 : recordEnds_[i - 1];
+    const std::size_t oldEnd = recordEnds_[i];
+    records_.replace(start, oldEnd - start, record, length);
+    const std::size_t newEnd = start + length;
+    if (newEnd != oldEnd) {
+      for (std::size_t j = i; j < recordEnds_.size(); ++j) recordEnds_[j] = recordEnds_[j] - oldEnd + newEnd;
+    }
+    recordsOf_[i] = e;
   }
 }
 
@@ -217,10 +254,7 @@ void Inventory::Capture(StoredFields& into) const {
 
 void Inventory::Store(const StoredFields& f) {
   PreferenceStore& store = *store_;
-  if (f.cards != recordsOf_) {
-    FormatRecords(f.cards);
-    recordsOf_ = f.cards;
-  }
+  FormatRecords(f.cards);
   store.SetString(kCardsKey, records_);
   for (const std::size_t i : kIntWriteFirst) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
   for (std::size_t i = 0; i < kFloatFields.size(); ++i) store.SetFloat(kFloatFields[i].key, f.floats[i]);

@@ -127,16 +127,19 @@ class Inventory {
   void LoadCards(std::string_view records);
   void Capture(StoredFields& into) const;
   void Store(const StoredFields& fields);
-  // Formats the record list "Name!owned!level!spares;..." of `entries` into records_.
+  // Brings records_ to the record list "Name!owned!level!spares;..." of `entries`, formatting
+  // again only the records of entries that differ from recordsOf_.
   void FormatRecords(const std::vector<CardRecord>& entries);
 
   PreferenceStore* store_;
   bool defer_ = false;
   bool writePending_ = false;
   StoredFields pending_;
-  // The record list last stored, and the entries it was formatted from.
+  // The record list last stored, the entries it was formatted from, and where each entry's
+  // record ends in it.
   std::string records_;
   std::vector<CardRecord> recordsOf_;
+  std::vector<std::size_t> recordEnds_;
 };
 
 // The two stored counters of battle-deck slot N, at index N - 1: its occupancy (DeckdN) and the

@@ -187,6 +187,51 @@ TEST(Inventory, DeferredWritesStoreWhatTheLastWriteSaw) {
   }
 }
 
+// The record list as a full format of the collection gives it, built here from the cards.
+std::string RecordsOf(const Inventory& inv) {
+  std::string out;
+  for (const auto& [name, card] : inv.cards) {
+    out += fmt::format("{}!{}!{}!{};", ToString(name), card->has ? 1 : 0, card->upgrade, card->dups);
+  }
+  return out;
+}
+
+// Later writes replace only the records that changed; the list stays what a full format gives,
+// whether a record grows, shrinks or keeps its length, at either end or in the middle, alone or
+// with others.
+TEST(Inventory, ChangedRecordsReadAsAFullFormat) {
+  struct Edit {
+    std::size_t at;  // position in the collection: 0 is the first record, 103 the last
+    bool has;
+    std::int32_t upgrade;
+    std::int32_t dups;
+  };
+  const std::vector<std::vector<Edit>> steps = {
+      {{0, true, 1, 9}},
+      {{0, true, 1, 10}},
+      {{0, true, 2, 3}},
+      {{103, true, 13, kMax}},
+      {{103, false, 1, kMin}, {0, false, 1, 0}},
+      {{50, true, 7, 123456}, {51, true, 3, 1}, {102, true, 1, 0}},
+      {{51, true, 3, 1}},
+      {{50, false, 1, 0}, {103, false, 1, 0}},
+  };
+  MemoryPreferenceStore store;
+  Inventory inv(store);
+  const std::vector<CardName> order = Order(inv);
+  inv.Write();
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (const Edit& e : steps[i]) {
+      Card& card = *inv.cards.At(order.at(e.at));
+      card.has = e.has;
+      card.upgrade = e.upgrade;
+      card.dups = e.dups;
+    }
+    inv.Write();
+    EXPECT_EQ(store.GetString("cards"), RecordsOf(inv)) << "step " << i;
+  }
+}
+
 TEST(Inventory, CardFactory) {
   for (std::int32_t v = 0; v < kCardNameCount; ++v) {
     const auto name = static_cast<CardName>(v);
