@@ -429,7 +429,7 @@ struct SqlitePreferenceStore::Impl {
   std::unique_ptr<DirectoryLock> lock;
   fs::path path;
   DbHandle db;
-  StmtHandle begin, commit, rollback, upsert, upsert_check, delete_all, delete_checks;
+  StmtHandle begin, commit, rollback, update, insert, update_check, insert_check, delete_all, delete_checks;
   // What the open reported on stderr, for the window to show as well.
   std::vector<std::string> notices;
 
@@ -479,8 +479,7 @@ struct SqlitePreferenceStore::Impl {
     if (changed.find(key) == changed.end()) changed.emplace(key);
   }
 
-  void BindValue(const PreferenceValue& value) {
-    sqlite3_stmt* s = upsert.get();
+  static void BindValue(sqlite3_stmt* s, const PreferenceValue& value) {
     if (const auto* i = std::get_if<std::int32_t>(&value)) {
       sqlite3_bind_int(s, 2, kInt);
       sqlite3_bind_int64(s, 3, *i);
@@ -494,23 +493,33 @@ struct SqlitePreferenceStore::Impl {
     }
   }
 
+  // Writes one row keyed by ?1: the update changes an existing row in place (a row of the same
+  // size is written over where it lies, without freeing and taking pages); the insert adds a
+  // row that is not there yet.
+  template <class Bind>
+  void Write(sqlite3_stmt* updateRow, sqlite3_stmt* insertRow, const std::string& key, const Bind& bind,
+             std::string_view what) {
+    for (sqlite3_stmt* s : {updateRow, insertRow}) {
+      sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      bind(s);
+      Run(db.get(), s, what);
+      sqlite3_clear_bindings(s);
+      if (sqlite3_changes(db.get()) > 0) return;
+    }
+  }
+
   void WriteChanges() {
     if (cleared) {
       Run(db.get(), delete_all.get(), "cannot delete the stored values");
       Run(db.get(), delete_checks.get(), "cannot delete the value checks");
     }
     for (const std::string& key : changed) {
-      sqlite3_stmt* s = upsert.get();
-      sqlite3_bind_text64(s, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
       const PreferenceValue& value = values.find(key)->second;
-      BindValue(value);
-      Run(db.get(), s, "cannot write a stored value");
-      sqlite3_clear_bindings(s);
-      sqlite3_stmt* c = upsert_check.get();
-      sqlite3_bind_text64(c, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-      sqlite3_bind_int64(c, 2, ValueSum(key, value));
-      Run(db.get(), c, "cannot write a value check");
-      sqlite3_clear_bindings(c);
+      Write(update.get(), insert.get(), key, [&value](sqlite3_stmt* s) { BindValue(s, value); },
+            "cannot write a stored value");
+      const std::int64_t sum = ValueSum(key, value);
+      Write(update_check.get(), insert_check.get(), key, [sum](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, sum); },
+            "cannot write a value check");
     }
     Run(db.get(), commit.get(), "cannot commit");
   }
@@ -523,8 +532,7 @@ struct SqlitePreferenceStore::Impl {
     } catch (...) {
       if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_step(rollback.get());
       sqlite3_reset(rollback.get());
-      sqlite3_clear_bindings(upsert.get());
-      sqlite3_clear_bindings(upsert_check.get());
+      for (const StmtHandle* s : {&update, &insert, &update_check, &insert_check}) sqlite3_clear_bindings(s->get());
       try {
         throw;
       } catch (const CorruptStore& e) {
@@ -551,6 +559,10 @@ fs::path SqlitePreferenceStore::DefaultDirectory() {
 }
 
 std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::path& dir) {
+  // SQLite keeps no memory statistics for this process, so an allocation takes no lock. This has
+  // to come before SQLite's first use; later it is refused, which changes nothing.
+  static const bool kNoMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+  static_cast<void>(kNoMemoryStatistics);
   const fs::path root = dir.empty() ? DefaultDirectory() : dir;
   std::error_code ec;
   fs::create_directories(root, ec);
@@ -583,6 +595,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   for (int attempt = 0;; ++attempt) {
     impl->db = OpenDb(impl->path, SQLITE_OPEN_READWRITE);
     sqlite3* db = impl->db.get();
+    // The connection keeps the file locked against every other connection from its first read
+    // on, and keeps the log's index in its own memory: a transaction then takes no file locks.
+    QueryText(db, "PRAGMA locking_mode = EXCLUSIVE");
     // Until the file is known good, closing must not checkpoint the log into it.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(db, "main") == 1) {
@@ -644,11 +659,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
     impl->begin = Prepare(db, "BEGIN IMMEDIATE");
     impl->commit = Prepare(db, "COMMIT");
     impl->rollback = Prepare(db, "ROLLBACK");
-    // An upsert changes a row in place; a row of the same size (a number, a record list of the
-    // same length) is written over where it lies, without freeing and taking pages.
-    impl->upsert = Prepare(db,
-                           "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-                           "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
+    impl->update = Prepare(db, "UPDATE prefs SET type = ?2, value = ?3 WHERE key = ?1");
+    impl->insert = Prepare(db, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
     impl->delete_all = Prepare(db, "DELETE FROM prefs");
     // A store written by a release without value checks gets them; its values are checked from
     // their next write on.
@@ -657,8 +669,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
       for (const char* sql : kCreateChecks) Run(db, sql);
       Run(db, "COMMIT");
     }
-    impl->upsert_check = Prepare(db, "INSERT INTO prefs_check (key, sum) VALUES (?1, ?2) "
-                                     "ON CONFLICT (key) DO UPDATE SET sum = excluded.sum");
+    impl->update_check = Prepare(db, "UPDATE prefs_check SET sum = ?2 WHERE key = ?1");
+    impl->insert_check = Prepare(db, "INSERT INTO prefs_check (key, sum) VALUES (?1, ?2)");
     impl->delete_checks = Prepare(db, "DELETE FROM prefs_check");
   } catch (const CorruptStore& e) {
     throw StoreError(fmt::format("preference store: cannot set up {}: {}", impl->path.string(), e.reason));

@@ -5,7 +5,8 @@
 // commit to the file in one transaction (WAL mode, synchronous=FULL), so a process killed at any
 // instant leaves each commit wholly present or wholly absent. The store holds an exclusive lock on
 // its directory itself for its lifetime: a second opener, in this process or another, is refused,
-// whatever happens to the files inside. A database file that cannot be read as this store is moved
+// whatever happens to the files inside. No other SQLite connection can read or write the file
+// while the store is open. A database file that cannot be read as this store is moved
 // aside under a timestamped name (never overwritten) and a fresh store is started, with one line
 // on stderr. A database path that is a dangling link or not a regular file is refused untouched.
 #pragma once

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -220,24 +221,23 @@ TEST_F(SqliteStoreTest, RewritingTheSameValueLeavesTheStoreClean) {
   }
 }
 
-// A commit writes the changed keys only: a row changed behind the store's back stays as it is
-// when the store's own value for that key was merely written again.
-TEST_F(SqliteStoreTest, CommitWritesOnlyTheKeysThatChanged) {
+// While the store is open no other connection reads or writes its file, so nothing can change a
+// row behind its back; once it is closed, the file is open to all again.
+TEST_F(SqliteStoreTest, NoOtherConnectionReadsOrWritesTheFileWhileTheStoreIsOpen) {
   auto store = SqlitePreferenceStore::Open(dir_);
   store->SetInt("kept", 1);
-  store->SetInt("moved", 1);
   store->Commit();
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 99 WHERE key = 'kept'", nullptr, nullptr, nullptr), SQLITE_OK);
-  sqlite3_close(other);
-  store->SetInt("kept", 1);
-  store->SetInt("moved", 2);
+  for (const char* sql : {"SELECT count(*) FROM prefs", "UPDATE prefs SET value = 99 WHERE key = 'kept'"}) {
+    EXPECT_EQ(sqlite3_exec(other, sql, nullptr, nullptr, nullptr) & 0xff, SQLITE_BUSY) << sql;
+  }
+  store->SetInt("kept", 2);
   store->Commit();
   store = nullptr;
-  store = SqlitePreferenceStore::Open(dir_);
-  EXPECT_EQ(store->GetInt("kept"), 99);
-  EXPECT_EQ(store->GetInt("moved"), 2);
+  EXPECT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 99 WHERE key = 'kept'", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("kept"), 99);
 }
 
 TEST_F(SqliteStoreTest, DestructorCommitsWhatIsPending) {
@@ -299,28 +299,47 @@ TEST_F(SqliteStoreTest, OpenFailsClearlyWhenTheDirectoryCannotBeMade) {
 }
 
 TEST_F(SqliteStoreTest, AFailedCommitThrowsWritesNothingAndStaysPending) {
+  // In a child whose files may not grow: the next commit cannot extend the log and fails.
+  const auto failingCommit = [this](bool retry) {
+    return InChild([&] {
+      auto store = SqlitePreferenceStore::Open(dir_);
+      store->SetInt("gold", 1);
+      store->Commit();
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      rlimit small = limit;
+      small.rlim_cur = fs::file_size(fs::path(DbPath()) += "-wal");
+      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+      store->SetInt("gold", 2);
+      store->DeleteAll();
+      store->SetInt("gem", 3);
+      store->SetString("cards", std::string(20000, 'c'));
+      try {
+        store->Commit();
+        return 11;
+      } catch (const StoreError&) {
+      }
+      if (!store->Dirty() || store->GetInt("gem") != 3 || store->HasKey("gold")) return 12;
+      if (!retry) return 0;  // ends without a commit
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      store->Commit();
+      return store->Dirty() ? 13 : 0;
+    });
+  };
+  ASSERT_EQ(failingCommit(false), 0);
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    using ::testing::Pair;
+    EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("gold", PreferenceValue(std::int32_t{1}))));
+  }
+  fs::remove_all(dir_);
+  fs::create_directories(dir_);
+  ASSERT_EQ(failingCommit(true), 0);
   auto store = SqlitePreferenceStore::Open(dir_);
-  store->SetInt("gold", 1);
-  store->Commit();
-
-  // An outside connection holds the write lock, so the next commit cannot begin.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(DbPath().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-  store->SetInt("gold", 2);
-  store->DeleteAll();
-  store->SetInt("gem", 3);
-  EXPECT_THROW(store->Commit(), StoreError);
-  EXPECT_TRUE(store->Dirty());
   EXPECT_EQ(store->GetInt("gem"), 3);
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
-
-  store->Commit();
-  store = nullptr;
-  store = SqlitePreferenceStore::Open(dir_);
-  using ::testing::Pair;
-  EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("gem", PreferenceValue(std::int32_t{3}))));
+  EXPECT_EQ(store->GetString("cards"), std::string(20000, 'c'));
+  EXPECT_FALSE(store->HasKey("gold"));
 }
 
 // --- damaged database files ---------------------------------------------------------------
@@ -559,31 +578,25 @@ TEST_F(SqliteStoreTest, AWriteAheadLogWithoutItsDatabaseIsMovedAsideToo) {
 
 // --- the write-ahead log -------------------------------------------------------------------
 
-// Another reader holding a snapshot lets the log grow past every checkpoint; once it lets go,
-// the next checkpoint cuts the log back to a small size instead of leaving it at its peak.
-TEST_F(SqliteStoreTest, TheLogShrinksAfterACheckpointOnceAReaderLetsGo) {
+// No other reader can hold a snapshot that keeps checkpoints from rewinding the log: even long
+// values, committed one after another, leave the log within its size limit.
+TEST_F(SqliteStoreTest, TheLogStaysWithinItsLimitWhileAnotherReaderTries) {
   const fs::path wal = fs::path(DbPath()) += "-wal";
   auto store = SqlitePreferenceStore::Open(dir_);
   store->SetInt("gold", 1);
   store->Commit();
   sqlite3* reader = nullptr;
   ASSERT_EQ(sqlite3_open(DbPath().c_str(), &reader), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr), SQLITE_OK);
-  auto commitMany = [&](int commits) {
-    for (int i = 0; i < commits; ++i) {
-      store->SetString("cards", std::string(64000, static_cast<char>('a' + i % 26)));
-      store->Commit();
-    }
-  };
-  commitMany(100);
-  const auto peak = fs::file_size(wal);
-  EXPECT_GT(peak, 4u << 20) << "the reader did not hold the log";
-  ASSERT_EQ(sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_NE(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int i = 0; i < 100; ++i) {
+    store->SetString("cards", std::string(64000, static_cast<char>('a' + i % 26)));
+    store->Commit();
+    ASSERT_LE(fs::file_size(wal), 1u << 20) << "commit " << i;
+  }
+  sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(reader);
-  commitMany(3);
-  EXPECT_LE(fs::file_size(wal), 1u << 20) << "peak " << peak;
   store = nullptr;
-  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetString("cards"), std::string(64000, static_cast<char>('a' + 2)));
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetString("cards"), std::string(64000, static_cast<char>('a' + 99 % 26)));
 }
 
 // A save shaped like a tap's: some 300 numbers and a record list of about 1.5 KB.
