@@ -82,13 +82,20 @@ const std::array<GoalStep, 2> kCardBigSteps{
 };
 constexpr std::array<GoalRefresh, 5> kCardRefresh{R::Status};
 
-// The catalogue's place of the account goal with this target.
-std::size_t CatalogueIndex(std::int32_t ChestOpener::*target) {
-  const auto& counters = AccountGoalCounters();
-  for (std::size_t g = 0; g < counters.size(); ++g) {
-    if (counters[g].target == target) return g;
-  }
-  throw std::logic_error("account goal without a catalogue row");
+// The catalogue's place of the account goal of each payment row, looked up once.
+const std::array<std::size_t, kAccountGoalCount>& CatalogueIndexes() {
+  static const std::array<std::size_t, kAccountGoalCount> indexes = [] {
+    const auto& counters = AccountGoalCounters();
+    std::array<std::size_t, kAccountGoalCount> out{};
+    for (std::size_t row = 0; row < kAccountGoalPayments.size(); ++row) {
+      std::size_t g = 0;
+      while (g < counters.size() && counters[g].target != kAccountGoalPayments[row].target) ++g;
+      if (g == counters.size()) throw std::logic_error("account goal without a catalogue row");
+      out[row] = g;
+    }
+    return out;
+  }();
+  return indexes;
 }
 
 }  // namespace
@@ -97,10 +104,13 @@ std::size_t CatalogueIndex(std::int32_t ChestOpener::*target) {
 class GoalPayments {
  public:
   static void Pay(ChestOpener& o, std::int32_t level) {
-    for (const AccountGoalPayment& row : kAccountGoalPayments) {
-      const std::size_t g = CatalogueIndex(row.target);
+    const auto& indexes = CatalogueIndexes();
+    const auto& counters = AccountGoalCounters();
+    for (std::size_t r = 0; r < kAccountGoalPayments.size(); ++r) {
+      const AccountGoalPayment& row = kAccountGoalPayments[r];
+      const std::size_t g = indexes[r];
       std::int32_t progress = level;
-      if (kAccountGoals[g].progressKind == GoalProgress::Counter) progress = o.*AccountGoalCounters()[g].progress;
+      if (kAccountGoals[g].progressKind == GoalProgress::Counter) progress = o.*counters[g].progress;
       if (kAccountGoals[g].progressKind == GoalProgress::Trophies) progress = Need(o.inv.get(), "inv").trophy;
       PayIfReached(o, o.*row.target, progress, row.small, row.big ? &*row.big : nullptr, row.refresh);
     }

@@ -262,20 +262,25 @@ void Inventory::StorePending(bool onlyChanged) {
   const StoredFields& was = stored_;
   const bool all = !(onlyChanged && storeHolds_);
   storeHolds_ = false;  // until every write below is done
-  const auto putInt = [&](std::string_view key, std::int32_t value, std::int32_t before) {
-    if (all || value != before) store.SetInt(key, value);
-  };
   if (FormatRecords(f.cards) || all) store.SetString(kCardsKey, records_);
-  for (const std::size_t i : kIntWriteFirst) putInt(kIntReadOrder[i].key, f.ints[i], was.ints[i]);
+  for (const std::size_t i : kIntWriteFirst) {
+    if (all || f.ints[i] != was.ints[i]) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
+  }
   for (std::size_t i = 0; i < kFloatFields.size(); ++i) {
     // Bit for bit: -0 replaces 0.
     if (all || std::bit_cast<std::uint32_t>(f.floats[i]) != std::bit_cast<std::uint32_t>(was.floats[i])) {
       store.SetFloat(kFloatFields[i].key, f.floats[i]);
     }
   }
-  for (const CardName n : kCardGoalOrder) putInt(ToString(n), f.copies[n], was.copies[n]);
-  for (const CardName n : kCardGoalOrder) putInt(GoalKey(n), f.goals[n], was.goals[n]);
-  for (const std::size_t i : kIntWriteLast) putInt(kIntReadOrder[i].key, f.ints[i], was.ints[i]);
+  for (const CardName n : kCardGoalOrder) {
+    if (all || f.copies[n] != was.copies[n]) store.SetInt(ToString(n), f.copies[n]);
+  }
+  for (const CardName n : kCardGoalOrder) {
+    if (all || f.goals[n] != was.goals[n]) store.SetInt(GoalKey(n), f.goals[n]);
+  }
+  for (const std::size_t i : kIntWriteLast) {
+    if (all || f.ints[i] != was.ints[i]) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
+  }
   std::swap(pending_, stored_);
   storeHolds_ = true;
 }
