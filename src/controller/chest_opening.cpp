@@ -168,20 +168,20 @@ void ChestOpener::DisplayLoot() {
   Card& card = *i.cards.At(name);
   for (std::int32_t n = 0; n < copies; ++n) card.AddDup();
   QuestRewards();
-  // The copy counter of the kind whose display name the card carries.
-  const std::optional<CardName> kind = ParseCardName(card.name);
+  // The copy counter of the kind whose display name the card carries (mostly the entry's own).
+  const std::optional<CardName> kind = card.name == ToString(name) ? name : ParseCardName(card.name);
   if (!kind || *kind == CardName::Karnveld) throw std::logic_error("no copy counter for card " + card.name);
   i.copies[*kind] = SatAdd(i.copies[*kind], copies);
   Save();
   i.Write();
-  SetPicture(*loot.LootIcon, fmt::format("Cards/{}2", ToString(name)));
+  SetPicture(*loot.LootIcon, "Cards/" + std::string(ToString(name)) + "2");
   loot.LootUnitName->SetText(card.name);
-  loot.LootUnitQuantity->SetText(fmt::format("{}", copies));
-  loot.LootUnitType->SetText(fmt::format("{} Card", ToString(card.rarity)));
-  loot.LootPlayerPref1->SetText(fmt::format("Level {}", card.upgrade));
-  loot.LootPlayerPref2->SetText(fmt::format("{}", card.dups));
+  loot.LootUnitQuantity->SetText(std::to_string(copies));
+  loot.LootUnitType->SetText(std::string(ToString(card.rarity)) + " Card");
+  loot.LootPlayerPref1->SetText("Level " + std::to_string(card.upgrade));
+  loot.LootPlayerPref2->SetText(std::to_string(card.dups));
   loot.LootSpareCaption->SetActive(true);
-  loot.LootLeftText->SetText(fmt::format("{}", entry));
+  loot.LootLeftText->SetText(std::to_string(entry));
   count = static_cast<std::int32_t>(entry) - 1;
   ShowTopLeagueIfReached();
 }
