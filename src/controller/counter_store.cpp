@@ -116,6 +116,12 @@ void ChestOpener::Progress() {
   CheckStoreAsLeft();
   StorePendingCounters();
   NoteOwnWrites();
+  if (countersStored_) {
+    // The store holds what was stored last: read that without looking the keys up.
+    const auto& rows = WriteRows();
+    for (std::size_t w = 0; w < rows.size(); ++w) this->*rows[w]->field = storedCounters_[w];
+    return;
+  }
   for (const StoredCounter& row : kStoredCounters) this->*row.field = store.GetInt(row.key, row.fallback);
 }
 

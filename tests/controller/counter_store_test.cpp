@@ -104,5 +104,30 @@ TEST_F(WrittenElsewhereTest, TheNextStorePutsBackWhatTheSceneHolds) {
   }
 }
 
+// A chest tap reads the counters back before it counts the opening: what the store holds then,
+// whether written from elsewhere or stored by the scene, not a value the scene left unsaved.
+TEST_F(WrittenElsewhereTest, AChestTapCountsFromTheStoredCounters) {
+  struct Case {
+    const char* what;
+    std::function<void(PreferenceStore&, ChestOpener&)> before;
+    std::int32_t expected;
+  };
+  const Case cases[] = {
+      {"written elsewhere", [](PreferenceStore& s, ChestOpener&) { s.SetInt("thrummenChestCount", 3); }, 4},
+      {"left unsaved", [](PreferenceStore&, ChestOpener& o) { o.thrummenChestCount = 9; }, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    store.DeleteAll();
+    Launch();
+    ASSERT_TRUE(Tap("AchievementsClicked"));
+    ASSERT_TRUE(Tap("AchievementsClicked_No"));
+    c.before(store, Opener());
+    ASSERT_TRUE(Tap("ThrummenChestClicked"));
+    EXPECT_EQ(Opener().thrummenChestCount, c.expected);
+    EXPECT_EQ(store.GetInt("thrummenChestCount"), c.expected);
+  }
+}
+
 }  // namespace
 }  // namespace chestsim

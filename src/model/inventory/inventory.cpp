@@ -7,6 +7,7 @@
 #include <bit>
 #include <bitset>
 #include <charconv>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <system_error>
@@ -263,24 +264,37 @@ void Inventory::StorePending(bool onlyChanged) {
   const bool all = !(onlyChanged && storeHolds_);
   storeHolds_ = false;  // until every write below is done
   if (FormatRecords(f.cards) || all) store.SetString(kCardsKey, records_);
-  for (const std::size_t i : kIntWriteFirst) {
-    if (all || f.ints[i] != was.ints[i]) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
-  }
-  for (std::size_t i = 0; i < kFloatFields.size(); ++i) {
-    // Bit for bit: -0 replaces 0.
-    if (all || std::bit_cast<std::uint32_t>(f.floats[i]) != std::bit_cast<std::uint32_t>(was.floats[i])) {
-      store.SetFloat(kFloatFields[i].key, f.floats[i]);
+  // Each group is looked at field by field only when it differs as a whole; floats bit for bit,
+  // so that -0 replaces 0.
+  const bool intsDiffer = all || f.ints != was.ints;
+  const bool floatsDiffer = all || std::memcmp(f.floats.data(), was.floats.data(), sizeof f.floats) != 0;
+  const bool copiesDiffer = all || f.copies != was.copies;
+  const bool goalsDiffer = all || f.goals != was.goals;
+  const auto putInts = [&](const auto& indexes) {
+    if (!intsDiffer) return;
+    for (const std::size_t i : indexes) {
+      if (all || f.ints[i] != was.ints[i]) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
+    }
+  };
+  putInts(kIntWriteFirst);
+  if (floatsDiffer) {
+    for (std::size_t i = 0; i < kFloatFields.size(); ++i) {
+      if (all || std::bit_cast<std::uint32_t>(f.floats[i]) != std::bit_cast<std::uint32_t>(was.floats[i])) {
+        store.SetFloat(kFloatFields[i].key, f.floats[i]);
+      }
     }
   }
-  for (const CardName n : kCardGoalOrder) {
-    if (all || f.copies[n] != was.copies[n]) store.SetInt(ToString(n), f.copies[n]);
+  if (copiesDiffer) {
+    for (const CardName n : kCardGoalOrder) {
+      if (all || f.copies[n] != was.copies[n]) store.SetInt(ToString(n), f.copies[n]);
+    }
   }
-  for (const CardName n : kCardGoalOrder) {
-    if (all || f.goals[n] != was.goals[n]) store.SetInt(GoalKey(n), f.goals[n]);
+  if (goalsDiffer) {
+    for (const CardName n : kCardGoalOrder) {
+      if (all || f.goals[n] != was.goals[n]) store.SetInt(GoalKey(n), f.goals[n]);
+    }
   }
-  for (const std::size_t i : kIntWriteLast) {
-    if (all || f.ints[i] != was.ints[i]) store.SetInt(kIntReadOrder[i].key, f.ints[i]);
-  }
+  putInts(kIntWriteLast);
   std::swap(pending_, stored_);
   storeHolds_ = true;
 }
