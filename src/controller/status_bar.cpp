@@ -63,11 +63,11 @@ void ChestOpener::CurrencyShow() {
   status.DeckElixir->SetText(FormatDeckAverage(costs / slots, UserDecimalSeparator()));
 
   ShowTopLeagueIfReached();
-  status.BarXPLvl->SetText(fmt::format("{}", level));
-  status.BarXP->SetText(fmt::format("{}/{}", rest, level * 100 + 100));
-  status.BarGold->SetText(fmt::format("{}", i.gold));
-  status.BarGems->SetText(fmt::format("{}", i.gem));
-  status.ElixirText->SetText(fmt::format("{}", i.elixir));
+  status.BarXPLvl->SetText(std::to_string(level));
+  status.BarXP->SetText(std::to_string(rest) + "/" + std::to_string(level * 100 + 100));
+  status.BarGold->SetText(std::to_string(i.gold));
+  status.BarGems->SetText(std::to_string(i.gem));
+  status.ElixirText->SetText(std::to_string(i.elixir));
 }
 
 void ChestOpener::StartupButtonsInit(bool init) {
@@ -82,7 +82,7 @@ void ChestOpener::StartupButtonsInit(bool init) {
   CurrencyShow();
 
   if (i.trophy < kTopLeagueTrophies) {
-    status.TrophyLeagueTextExpBar->SetText(fmt::format("{}/{}", i.trophy, nextThreshold));
+    status.TrophyLeagueTextExpBar->SetText(std::to_string(i.trophy) + "/" + std::to_string(nextThreshold));
   } else {
     ShowTopLeagueIfReached();
   }

@@ -159,22 +159,22 @@ class GoalPayments {
       case GoalRefresh::Experience: {
         std::int32_t rest = 0;
         const std::int32_t level = inv.Lv(rest);
-        o.status.BarXPLvl->SetText(fmt::format("{}", level));
-        o.status.BarXP->SetText(fmt::format("{}/{}", rest, level * 100 + 100));
+        o.status.BarXPLvl->SetText(std::to_string(level));
+        o.status.BarXP->SetText(std::to_string(rest) + "/" + std::to_string(level * 100 + 100));
         return;
       }
       case GoalRefresh::ArenaHeader: {
         // Shows trophies over the threshold even at the top arena, never the top league's label.
         std::int32_t next = 0;
         o.arena = inv.Arena(next);
-        o.status.TrophyLeagueTextExpBar->SetText(fmt::format("{}/{}", inv.trophy, next));
+        o.status.TrophyLeagueTextExpBar->SetText(std::to_string(inv.trophy) + "/" + std::to_string(next));
         o.status.TrophyLeagueTextTitle->SetText(Inventory::ArenaName(o.arena));
         o.SetPicture(*o.status.TrophyLeagueImageChange, fmt::format("Sprites/arenas/arena{}", o.arena));
         return;
       }
-      case GoalRefresh::Gold: o.status.BarGold->SetText(fmt::format("{}", inv.gold)); return;
-      case GoalRefresh::Gems: o.status.BarGems->SetText(fmt::format("{}", inv.gem)); return;
-      case GoalRefresh::Elixir: o.status.ElixirText->SetText(fmt::format("{}", inv.elixir)); return;
+      case GoalRefresh::Gold: o.status.BarGold->SetText(std::to_string(inv.gold)); return;
+      case GoalRefresh::Gems: o.status.BarGems->SetText(std::to_string(inv.gem)); return;
+      case GoalRefresh::Elixir: o.status.ElixirText->SetText(std::to_string(inv.elixir)); return;
     }
   }
 };
