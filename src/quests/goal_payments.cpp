@@ -114,8 +114,8 @@ class GoalPayments {
       if (kAccountGoals[g].progressKind == GoalProgress::Trophies) progress = Need(o.inv.get(), "inv").trophy;
       PayIfReached(o, o.*row.target, progress, row.small, row.big ? &*row.big : nullptr, row.refresh);
     }
+    Inventory& inv = Need(o.inv.get(), "inv");
     for (std::size_t g = 0; g < kCardGoalOrder.size(); ++g) {
-      Inventory& inv = Need(o.inv.get(), "inv");
       const CardName name = kCardGoalOrder[g];
       const std::size_t variant = CardGoalRewardOf(g) == CardGoalReward::Elixir ? 0 : 1;
       PayIfReached(o, inv.goals[name], inv.copies[name], kCardSmallSteps[variant], &kCardBigSteps[variant],

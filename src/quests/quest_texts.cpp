@@ -19,7 +19,6 @@ namespace {
 // mostly finds the 242 texts as they were.
 class TextWriter {
  public:
-  TextWriter() { text_.reserve(128); }
 
   TextWriter& operator<<(std::string_view part) {
     text_ += part;

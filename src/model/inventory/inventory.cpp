@@ -246,11 +246,11 @@ bool Inventory::FormatRecords(const std::vector<CardRecord>& entries) {
 }
 
 void Inventory::Capture(StoredFields& into) const {
-  into.cards.clear();
-  into.cards.reserve(cards.Size());
+  into.cards.resize(cards.Size());
   // The map's key names the record: the Karnveld entry is written as Karnveld although its
   // card is a Zephrik.
-  for (const auto& [name, card] : cards) into.cards.push_back({name, card->has, card->upgrade, card->dups});
+  CardRecord* out = into.cards.data();
+  for (const auto& [name, card] : cards) *out++ = {name, card->has, card->upgrade, card->dups};
   into.copies = copies;
   into.goals = goals;
   for (std::size_t i = 0; i < kFloatFields.size(); ++i) into.floats[i] = this->*kFloatFields[i].field;
