@@ -21,7 +21,6 @@ std::unique_ptr<PreferenceStore> OpenPreferenceStore(const std::filesystem::path
 AppRuntime::AppRuntime(AppOptions options)
     : options_(std::move(options)),
       store_(OpenPreferenceStore(options_.dataDir)),
-      counted_(*store_),
       sprites_(options_.artDir),
       sound_(options_.makeSound ? options_.makeSound() : std::make_unique<HeadlessSoundPlayer>()),
       urls_(options_.makeUrls ? options_.makeUrls() : std::make_unique<HeadlessUrlOpener>()),
@@ -30,7 +29,7 @@ AppRuntime::AppRuntime(AppOptions options)
   if (const auto* sqlite = dynamic_cast<const SqlitePreferenceStore*>(store_.get())) storeNotices_ = sqlite->Notices();
   AdManager::ResetRun();
   Services services;
-  services.store = &counted_;
+  services.store = store_.get();
   services.sprites = &sprites_;
   services.sound = sound_.get();
   services.urls = urls_.get();

@@ -16,7 +16,6 @@
 
 #include "model/preference_store.h"
 #include "model/random_generator.h"
-#include "platform/counting_preference_store.h"
 #include "platform/scene_host.h"
 #include "platform/services.h"
 #include "platform/simulated_ad_service.h"
@@ -59,8 +58,7 @@ class AppRuntime {
   void Frame() { host_->Frame(kFrameSeconds); }
 
   [[nodiscard]] SceneHost& Host() noexcept { return *host_; }
-  // The store every part of the app writes through; it counts the writes (WriteCount).
-  [[nodiscard]] PreferenceStore& Store() noexcept { return counted_; }
+  [[nodiscard]] PreferenceStore& Store() noexcept { return *store_; }
   [[nodiscard]] SimulatedAdService& Ads() noexcept { return ads_; }
   [[nodiscard]] SoundPlayer& Sound() noexcept { return *sound_; }
   [[nodiscard]] UrlOpener& Urls() noexcept { return *urls_; }
@@ -73,7 +71,6 @@ class AppRuntime {
  private:
   AppOptions options_;
   std::unique_ptr<PreferenceStore> store_;
-  CountingPreferenceStore counted_;
   std::vector<std::string> storeNotices_;
   SpriteLibrary sprites_;
   std::unique_ptr<SoundPlayer> sound_;

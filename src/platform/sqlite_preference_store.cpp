@@ -434,6 +434,7 @@ struct SqlitePreferenceStore::Impl {
   std::vector<std::string> notices;
 
   ValueMap values;
+  std::uint64_t writes = 0;
   // Keys written since the last commit, and whether DeleteAll ran since then.
   std::set<std::string, std::less<>> changed;
   bool cleared = false;
@@ -468,6 +469,7 @@ struct SqlitePreferenceStore::Impl {
   // values changed.
   template <class T>
   void Set(std::string_view key, T value) {
+    ++writes;
     auto it = values.find(key);
     if (it == values.end()) {
       values.emplace(std::string(key), Value(value));
@@ -715,6 +717,7 @@ void SqlitePreferenceStore::SetFloat(std::string_view key, float value) { impl_-
 void SqlitePreferenceStore::SetString(std::string_view key, std::string_view value) { impl_->Set(key, value); }
 
 void SqlitePreferenceStore::DeleteAll() {
+  ++impl_->writes;
   impl_->values.clear();
   impl_->changed.clear();
   impl_->cleared = true;
@@ -722,7 +725,16 @@ void SqlitePreferenceStore::DeleteAll() {
 
 bool SqlitePreferenceStore::Dirty() const { return impl_->cleared || !impl_->changed.empty(); }
 
-void SqlitePreferenceStore::Commit() { impl_->Commit(); }
+void SqlitePreferenceStore::Commit() {
+  try {
+    impl_->Commit();
+  } catch (...) {
+    ++impl_->writes;
+    throw;
+  }
+}
+
+std::optional<std::uint64_t> SqlitePreferenceStore::WriteCount() const { return impl_->writes; }
 
 std::vector<std::pair<std::string, PreferenceValue>> SqlitePreferenceStore::Entries() const {
   std::vector<std::pair<std::string, PreferenceValue>> entries(impl_->values.begin(), impl_->values.end());

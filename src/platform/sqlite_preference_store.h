@@ -60,6 +60,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Throws StoreError when the transaction fails; the file then holds none of it, and the
   // pending changes stay pending for the next commit.
   void Commit() override;
+  // Every Set and DeleteAll call, and every failed commit.
+  [[nodiscard]] std::optional<std::uint64_t> WriteCount() const override;
   [[nodiscard]] std::vector<std::pair<std::string, PreferenceValue>> Entries() const override;
 
   // What the open said on stderr about the file (moved aside, damaged values), one line each,

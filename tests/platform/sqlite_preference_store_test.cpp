@@ -240,6 +240,26 @@ TEST_F(SqliteStoreTest, NoOtherConnectionReadsOrWritesTheFileWhileTheStoreIsOpen
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("kept"), 99);
 }
 
+// The count of writes moves with every Set and DeleteAll call, also one that changes nothing, and
+// with nothing else: a writer that noted it knows whether anything else wrote since.
+TEST_F(SqliteStoreTest, WriteCountMovesWithEveryWriteAndNothingElse) {
+  auto store = SqlitePreferenceStore::Open(dir_);
+  const auto count = [&] { return store->WriteCount().value(); };
+  const std::uint64_t start = count();
+  store->SetInt("gold", 1);
+  store->SetInt("gold", 1);
+  store->SetFloat("f", 0.5f);
+  store->SetString("s", "x");
+  EXPECT_EQ(count(), start + 4);
+  static_cast<void>(store->GetInt("gold"));
+  static_cast<void>(store->HasKey("s"));
+  static_cast<void>(store->Entries());
+  store->Commit();
+  EXPECT_EQ(count(), start + 4);
+  store->DeleteAll();
+  EXPECT_EQ(count(), start + 5);
+}
+
 TEST_F(SqliteStoreTest, DestructorCommitsWhatIsPending) {
   SqlitePreferenceStore::Open(dir_)->SetInt("gold", 77);
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 77);
@@ -315,11 +335,13 @@ TEST_F(SqliteStoreTest, AFailedCommitThrowsWritesNothingAndStaysPending) {
       store->DeleteAll();
       store->SetInt("gem", 3);
       store->SetString("cards", std::string(20000, 'c'));
+      const auto writes = store->WriteCount();
       try {
         store->Commit();
         return 11;
       } catch (const StoreError&) {
       }
+      if (store->WriteCount() <= writes) return 14;  // what it holds may no longer be what was written
       if (!store->Dirty() || store->GetInt("gem") != 3 || store->HasKey("gold")) return 12;
       if (!retry) return 0;  // ends without a commit
       ::setrlimit(RLIMIT_FSIZE, &limit);
