@@ -50,9 +50,11 @@ void QuestTexts(ChestOpener& o, std::int32_t level) {
   const Inventory& inv = Need(o.inv.get(), "inv");
   TextWriter w;
   for (const CardName name : kCardGoalOrder) {
-    CardRow& row = o.cards[name];
-    const std::int32_t goal = inv.goals[name];
-    const std::int32_t copies = inv.copies[name];
+    // The order holds members of the enumeration only.
+    const auto at = static_cast<std::size_t>(name);
+    CardRow& row = o.cards.values[at];
+    const std::int32_t goal = inv.goals.values[at];
+    const std::int32_t copies = inv.copies.values[at];
     w.Show(*row.goalText, row.goalTextFrom, goal, 0,
            [&](TextWriter& t) { t << "Get " << ToString(name) << " " << goal << " times"; });
     w.Show(*row.goalCounter, row.goalCounterFrom, copies, goal, [&](TextWriter& t) { t << copies << "/" << goal; });
