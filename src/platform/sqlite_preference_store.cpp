@@ -37,7 +37,7 @@ constexpr int kSchemaVersion = 1;
 // pages the record list always spilled onto an overflow page and each table spread over two
 // leaves, five pages a commit.
 constexpr int kPageSize = 8192;
-// Bytes the write-ahead log is cut back to after a checkpoint, when a reader held it back.
+// Bytes the write-ahead log is cut back to after a checkpoint, when one large commit grew it past.
 constexpr std::int64_t kWalSizeLimit = 1 << 20;
 // Logged pages after which a commit folds the log into the database. One cycle stays below the
 // size limit, so the log is written over in place and never cut back and grown anew: a commit
@@ -635,8 +635,9 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   // This connection writes each check itself; the triggers are there for other writers.
   sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
-  // A store made on other pages is rebuilt on this store's pages, at most once. VACUUM is
-  // all-or-nothing; if it cannot run (a full disk), the store goes on with the pages it has.
+  // A store made on other pages (as every store was before) is rebuilt on this store's pages.
+  // VACUUM is all-or-nothing; if it cannot run (a full disk), the store goes on with the pages it
+  // has and tries again at the next open.
   if (QueryInt(db, "PRAGMA page_size") != kPageSize) {
     try {
       QueryText(db, "PRAGMA journal_mode = DELETE");
@@ -653,8 +654,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
       throw StoreError(fmt::format("preference store: {} cannot use write-ahead logging", impl->path.string()));
     }
     Run(db, "PRAGMA synchronous = FULL");
-    // A reader that holds a snapshot keeps checkpoints from rewinding the log, which then grows;
-    // once a checkpoint gets through, the log is cut back to this size.
+    // No other connection can hold a snapshot that keeps checkpoints from rewinding the log; a
+    // single commit larger than the limit still grows it, and it is cut back after the checkpoint.
     QueryInt(db, fmt::format("PRAGMA journal_size_limit = {}", kWalSizeLimit).c_str());
     QueryInt(db, fmt::format("PRAGMA wal_autocheckpoint = {}", kWalCheckpointPages).c_str());
     Run(db, "PRAGMA busy_timeout = 500");
