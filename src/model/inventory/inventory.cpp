@@ -309,9 +309,8 @@ void Inventory::Write() {
 }
 
 void Inventory::WritePending() {
-  if (!writePending_) return;
-  writePending_ = false;
-  StorePending(false);
+  ForgetStored();
+  WritePendingChanges();
 }
 
 void Inventory::WritePendingChanges() {
