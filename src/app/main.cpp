@@ -76,6 +76,11 @@ bool ParseArgs(int argc, char** argv, Args& args) {
       args.script = argv[++i];
     } else if (arg == "--data-dir" && hasValue) {
       args.dataDir = argv[++i];
+      // An empty name is no directory (it would silently mean the default one).
+      if (args.dataDir->empty()) {
+        std::fputs("chestsim: --data-dir needs a directory, got ''\n", stderr);
+        return false;
+      }
     } else if (arg == "--review-url" && hasValue) {
       args.reviewUrl = argv[++i];
     } else if (arg == "--rewarded-id" && hasValue) {
