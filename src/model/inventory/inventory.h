@@ -94,11 +94,13 @@ class Inventory {
   // From now on Write only records; the owner calls WritePending before the store is read
   // or committed.
   void DeferWrites() noexcept { defer_ = true; }
-  // Stores what the last deferred Write recorded; does nothing when no Write is pending.
+  // Stores every field the last deferred Write recorded: ForgetStored, then WritePendingChanges.
+  // With no Write pending it stores nothing, and the next pending write still stores every field.
   void WritePending();
-  // As WritePending, but leaves out every field that still holds what this inventory last
-  // stored. Only for an owner that knows nothing else has written to the store since then; an
-  // owner that cannot tell calls ForgetStored first.
+  // Stores what the last deferred Write recorded, leaving out every field that still holds what
+  // this inventory last stored; does nothing when no Write is pending. Only for an owner that
+  // knows nothing else has written to the store since then; an owner that cannot tell calls
+  // ForgetStored first (or WritePending).
   void WritePendingChanges();
   // The next store writes every field: the store may no longer hold what this inventory stored.
   void ForgetStored() noexcept { storeHolds_ = false; }
