@@ -50,9 +50,6 @@ class AdManager final : public Component {
   // The interstitial request. Uses only the ad service and the class-wide count.
   void ShowVideo();
 
-  [[nodiscard]] const std::string& BannerId() const noexcept { return bannerId_; }
-  [[nodiscard]] const std::string& VideoId() const noexcept { return videoId_; }
-
  private:
   [[nodiscard]] AdService& Ads() const;
 

@@ -63,7 +63,6 @@ class AppRuntime {
   [[nodiscard]] SoundPlayer& Sound() noexcept { return *sound_; }
   [[nodiscard]] UrlOpener& Urls() noexcept { return *urls_; }
   [[nodiscard]] SpriteLibrary& Sprites() noexcept { return sprites_; }
-  [[nodiscard]] const AppOptions& Options() const noexcept { return options_; }
   // What opening the store said about its file (moved aside, damaged values), one line each;
   // the window shows these too.
   [[nodiscard]] const std::vector<std::string>& StoreNotices() const noexcept { return storeNotices_; }

@@ -230,8 +230,4 @@ bool SceneHost::Dispatch(const std::function<void()>& work) {
 
 void BindButton(UiElement& element, std::function<void()> handler) { element.SetOnClick(std::move(handler)); }
 
-void BindButton(UiElement& element, std::function<void(int)> handler, int argument) {
-  element.SetOnClick([h = std::move(handler), argument] { h(argument); });
-}
-
 }  // namespace chestsim

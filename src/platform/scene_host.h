@@ -121,9 +121,7 @@ class SceneHost : public SceneLoader {
   std::string lastFailure_;
 };
 
-// Makes `element` a button that runs `handler` when tapped, with no argument or with one
-// constant int.
+// Makes `element` a button that runs `handler` when tapped.
 void BindButton(UiElement& element, std::function<void()> handler);
-void BindButton(UiElement& element, std::function<void(int)> handler, int argument);
 
 }  // namespace chestsim

@@ -53,8 +53,6 @@ void SimulatedAdService::Advance(Slot& slot, std::string_view loadedEvent, std::
 
 void SimulatedAdService::Initialize(std::string_view bannerId, std::string_view interstitialId) {
   Write("Initialize banner=" + std::string(bannerId) + " interstitial=" + std::string(interstitialId));
-  initialized_ = true;
-  bannerId_ = bannerId;
   interstitialId_ = interstitialId;
 }
 

@@ -76,7 +76,6 @@ class SimulatedAdService final : public AdService {
   // Adverts shown so far (interstitials and rewarded videos), whether or not the log was taken.
   [[nodiscard]] std::uint64_t AdvertsShown() const noexcept { return shown_; }
 
-  [[nodiscard]] bool Initialized() const noexcept { return initialized_; }
   [[nodiscard]] bool BannerShown() const noexcept { return banner_.has_value(); }
   // The banner request in force (the last one), if any.
   [[nodiscard]] const std::optional<BannerRequest>& Banner() const noexcept { return banner_; }
@@ -85,8 +84,6 @@ class SimulatedAdService final : public AdService {
   // the edge it sits at.
   static constexpr float kSmartBannerHeight = 50;
   [[nodiscard]] static Rect BannerRect(const BannerRequest& request) noexcept;
-  [[nodiscard]] const std::string& BannerId() const noexcept { return bannerId_; }
-  [[nodiscard]] const std::string& InterstitialId() const noexcept { return interstitialId_; }
 
  private:
   struct Slot {
@@ -103,11 +100,9 @@ class SimulatedAdService final : public AdService {
   Slot interstitial_;
   Slot rewarded_;
   int loadTicks_ = 1;
-  bool initialized_ = false;
   bool rewardedHeld_ = false;
   bool playing_ = false;
   std::optional<BannerRequest> banner_;
-  std::string bannerId_;
   std::string interstitialId_;
   std::string rewardedId_;
   Listener listener_;

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string_view>
 
 #include "model/cards/enum_names.h"
@@ -27,10 +26,5 @@ inline constexpr std::array<std::string_view, 3> kCardTypeNames{
 
 // The member's name; throws std::out_of_range for a value outside the enumeration.
 inline std::string_view ToString(CardType value) { return EnumName(kCardTypeNames, value); }
-
-// The member with exactly this name, if any.
-inline std::optional<CardType> ParseCardType(std::string_view text) {
-  return EnumFromName<CardType>(kCardTypeNames, text);
-}
 
 }  // namespace chestsim

@@ -310,16 +310,6 @@ TEST_F(SceneHostTest, TapsAreRefusedUnlessTheElementIsEffectivelyShownWithAButto
   EXPECT_EQ(host_.Tap("Count"), TapResult::Handled);
 }
 
-TEST_F(SceneHostTest, ButtonsCarryNoArgumentOrOneConstantInt) {
-  Load("A");
-  std::vector<int> got;
-  UiImage& plain = host_.Current()->Get<UiImage>("Plain");
-  BindButton(plain, [&](int n) { got.push_back(n); }, 17);
-  host_.Tap("Plain");
-  host_.Tap("Plain");
-  EXPECT_EQ(got, (std::vector<int>{17, 17}));
-}
-
 TEST_F(SceneHostTest, AdEventsArriveBetweenFramesNotInsideTheCall) {
   Load("A");
   Log events;
