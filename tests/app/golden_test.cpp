@@ -1,7 +1,8 @@
 // Golden scenarios: each scenarios/NAME.txt is a driver script run on the app with a fixed seed
 // and a fresh data directory; its answers must equal scenarios/NAME.expected line for line.
-// Adding a scenario is adding that file pair. CHESTSIM_REGENERATE=1 rewrites every .expected
-// file from the current answers (review the diff before committing it).
+// Adding a scenario is adding that file pair. CHESTSIM_REGENERATE=1 (that value only) rewrites
+// every .expected file from the current answers and fails, so that a regenerating run never
+// passes for a checking one: review the diff before committing it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/driver.h"
@@ -61,7 +63,8 @@ std::vector<fs::path> Scenarios() {
 }
 
 TEST(GoldenScenarioTest, EveryScenarioAnswersAsExpected) {
-  const bool regenerate = std::getenv("CHESTSIM_REGENERATE") != nullptr;
+  const char* regenerateFlag = std::getenv("CHESTSIM_REGENERATE");
+  const bool regenerate = regenerateFlag != nullptr && std::string_view(regenerateFlag) == "1";
   const std::vector<fs::path> scripts = Scenarios();
   ASSERT_FALSE(scripts.empty()) << "no scenarios in " << CHESTSIM_SCENARIO_DIR;
   for (const fs::path& script : scripts) {
@@ -81,6 +84,7 @@ TEST(GoldenScenarioTest, EveryScenarioAnswersAsExpected) {
     }
     EXPECT_EQ(got.size(), expected.size()) << "number of answers";
   }
+  if (regenerate) FAIL() << "expectations rewritten, review the diff";
 }
 
 }  // namespace
