@@ -67,9 +67,15 @@ class Driver {
   static Json FloatJson(float f);
 
  protected:
-  // Taps an element; the default calls the scene host's Tap. Returns false with `error` set
-  // when the tap is refused; sets `failed` when the handler ended by a failure.
+  // Taps an element; the default refuses a tap on a button that a showing rewarded video
+  // covers, and otherwise calls TapHost. Returns false with `error` set when the tap is refused;
+  // sets `failed` when the handler ended by a failure.
   virtual bool DoTap(std::string_view name, std::string& error, bool& failed);
+  // The scene host's Tap, with the same results as DoTap.
+  bool TapHost(std::string_view name, std::string& error, bool& failed);
+  // The element of the current scene that takes a tap (it exists, has a button and is shown
+  // with every ancestor), or null when the host would refuse one.
+  [[nodiscard]] UiElement* TapTarget(std::string_view name);
   // Runs one frame; the default runs the runtime's frame.
   virtual void DoFrame();
   // Adds a row to the command table (a backend's own commands).

@@ -49,11 +49,9 @@ class WindowDriver final : public Driver {
  protected:
   bool DoTap(std::string_view name, std::string& error, bool& failed) override {
     Follow();
+    UiElement* element = TapTarget(name);
+    if (element == nullptr) return TapHost(name, error, failed);  // the host names the reason of the refusal
     Scene* scene = Runtime().Host().Current();
-    UiElement* element = scene != nullptr ? scene->Find(name) : nullptr;
-    if (element == nullptr || !element->HasButton() || !element->EffectivelyShown()) {
-      return Driver::DoTap(name, error, failed);  // the host names the reason of the refusal
-    }
     shell_.CloseAdOverlay();  // a player closes a shown advert before tapping on
     BringIntoView(*element);
     const auto order = DrawOrder(*scene);

@@ -105,6 +105,7 @@ void SimulatedAdService::ShowRewarded() {
   ++shown_;
   rewarded_.ready = false;
   Queue(kRewardedOpened, rewardedId_);
+  ++videosShowing_;
   playing_ = true;
   if (!rewardedHeld_) EndRewarded(true);
 }
@@ -133,6 +134,7 @@ void SimulatedAdService::Tick(const Deliver& deliver) {
     const Event event = std::move(events_.front());
     events_.pop_front();
     Write("event " + event.first);
+    if (event.first == kRewardedClosed && videosShowing_ > 0) --videosShowing_;
     if (listener_) {
       const Listener listener = listener_;  // the listener may replace itself
       deliver([&listener, &event] { listener(event.first, event.second); });

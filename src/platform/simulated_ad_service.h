@@ -63,6 +63,9 @@ class SimulatedAdService final : public AdService {
   void SetRewardedHeld(bool held) noexcept { rewardedHeld_ = held; }
   // Whether a shown video is playing (held, not ended yet).
   [[nodiscard]] bool RewardedPlaying() const noexcept { return playing_; }
+  // Whether a shown video still covers the app: from its show until Tick delivers its close
+  // event (played to its end, held or not, it still shows until then).
+  [[nodiscard]] bool RewardedShowing() const noexcept { return videosShowing_ > 0; }
   // Ends the playing video: watched to the end, it earns its reward (unless it closes early by
   // its mode), then closes; ended before, it only closes. No-op when none is playing.
   void EndRewarded(bool watchedToEnd);
@@ -102,6 +105,7 @@ class SimulatedAdService final : public AdService {
   int loadTicks_ = 1;
   bool rewardedHeld_ = false;
   bool playing_ = false;
+  int videosShowing_ = 0;  // shown videos whose close event is not delivered yet
   std::optional<BannerRequest> banner_;
   std::string interstitialId_;
   std::string rewardedId_;

@@ -66,9 +66,24 @@ TEST_F(SimulatedAdServiceTest, RewardedShowEarnsTheRewardUnlessItClosesEarly) {
     ads.ShowRewarded();
     EXPECT_TRUE(events.empty()) << "no event from inside the call";
     EXPECT_FALSE(ads.RewardedReady()) << "a shown video is used up";
+    EXPECT_TRUE(ads.RewardedShowing()) << "it covers the app until its close is delivered";
     ads.Tick();
     EXPECT_EQ(events, c.events);
+    EXPECT_FALSE(ads.RewardedShowing());
   }
+}
+
+TEST_F(SimulatedAdServiceTest, EachShownVideoShowsUntilItsOwnCloseIsDelivered) {
+  ads_.SetRewardedMode(SimulatedAdService::Mode::Ready);
+  ads_.ShowRewarded();
+  ads_.SetRewardedMode(SimulatedAdService::Mode::Ready);  // a second video ready before the first closed
+  ads_.ShowRewarded();
+  std::vector<bool> showingAtClose;
+  ads_.SetListener([&](std::string_view e, std::string_view) {
+    if (e == "OnAdClosed") showingAtClose.push_back(ads_.RewardedShowing());
+  });
+  ads_.Tick();
+  EXPECT_EQ(showingAtClose, (std::vector<bool>{true, false})) << "the second shows on after the first closed";
 }
 
 TEST_F(SimulatedAdServiceTest, ShowingNothingReadyDoesNothing) {
@@ -169,8 +184,10 @@ TEST_F(SimulatedAdServiceTest, AHeldVideoEarnsOnlyWhenWatchedToTheEnd) {
     EXPECT_EQ(events, (Lines{"OnAdLoaded", "OnAdOpening"})) << "nothing more while it plays";
     ads.EndRewarded(c.watchedToEnd);
     ads.EndRewarded(true);  // already ended: no second reward
+    EXPECT_TRUE(ads.RewardedShowing()) << "ended, but its close is not delivered yet";
     ads.Tick();
     EXPECT_FALSE(ads.RewardedPlaying());
+    EXPECT_FALSE(ads.RewardedShowing());
     EXPECT_EQ(events, c.events);
   }
 }
