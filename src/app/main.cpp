@@ -12,7 +12,6 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -20,6 +19,7 @@
 #include <string_view>
 
 #include "app/driver.h"
+#include "app/refused_start.h"
 #ifdef CHESTSIM_HAS_WINDOW
 #include "app/window_app.h"
 #endif
@@ -152,11 +152,6 @@ int main(int argc, char** argv) {
     std::fputs("chestsim: this build has no window; running the headless driver (--headless)\n", stderr);
   }
 #endif
-  try {
-    return RunDriver(args);
-  } catch (const std::exception& e) {
-    // The app could not start (for instance the store is held by another process).
-    std::fprintf(stderr, "chestsim: %s\n", e.what());
-    return 1;
-  }
+  // The app may not start (for instance the store is held by another process): said on stderr.
+  return chestsim::RunOrRefuse(chestsim::RunMode::Driver, [&args] { return RunDriver(args); }, {});
 }

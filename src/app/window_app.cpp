@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "app/driver.h"
+#include "app/refused_start.h"
 #include "platform/scene.h"
 #include "platform/sdl/hit_test.h"
 #include "platform/sdl/scene_renderer.h"
@@ -221,13 +221,19 @@ int RunWindow(WindowOptions options) {
                  why.empty() ? "no display" : why.c_str());
     return 2;
   }
-  try {
-    return options.script ? RunScript(*shell, std::move(options.app), *options.script)
-                          : RunInteractive(*shell, std::move(options.app));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "chestsim: %s\n", e.what());
-    return 1;
-  }
+  // A start refused in the interactive window is shown in a message box too, once the window has
+  // gone: started from a desktop menu, the user has no terminal to read stderr on.
+  const RunMode mode = options.script ? RunMode::Driver : RunMode::Window;
+  return RunOrRefuse(
+      mode,
+      [&] {
+        return options.script ? RunScript(*shell, std::move(options.app), *options.script)
+                              : RunInteractive(*shell, std::move(options.app));
+      },
+      [&shell](const std::string& message) {
+        shell.reset();
+        WindowShell::ShowErrorBox("chestsim cannot start.\n\n" + message);
+      });
 }
 
 }  // namespace chestsim

@@ -77,6 +77,29 @@ std::unique_ptr<WindowShell> WindowShell::Open(std::string& why) {
   return shell;
 }
 
+void WindowShell::ShowErrorBox(const std::string& text) {
+  // The box draws each line as it is, however wide: a line longer than kLineLength is broken at
+  // its last blank (a longer word stays whole).
+  constexpr std::size_t kLineLength = 64;
+  std::string wrapped = text;
+  std::size_t lineStart = 0;
+  std::size_t lastBlank = std::string::npos;
+  for (std::size_t i = 0; i < wrapped.size(); ++i) {
+    if (wrapped[i] == '\n') {
+      lineStart = i + 1;
+      lastBlank = std::string::npos;
+      continue;
+    }
+    if (wrapped[i] == ' ') lastBlank = i;
+    if (i - lineStart >= kLineLength && lastBlank != std::string::npos) {
+      wrapped[lastBlank] = '\n';
+      lineStart = lastBlank + 1;
+      lastBlank = std::string::npos;
+    }
+  }
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "chestsim", wrapped.c_str(), nullptr);
+}
+
 std::unique_ptr<WindowShell> WindowShell::OpenWindow(std::string& why) {
   if (!DisplayNamed()) {
     why = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";

@@ -36,6 +36,9 @@ class WindowShell {
  public:
   // Null, with the reason in `why`, when no window can be opened.
   static std::unique_ptr<WindowShell> Open(std::string& why);
+  // Shows `text` in an error message box of its own (no open window needed) and returns when the
+  // user has closed it, or at once when no box can be shown.
+  static void ShowErrorBox(const std::string& text);
   ~WindowShell();
   WindowShell(const WindowShell&) = delete;
   WindowShell& operator=(const WindowShell&) = delete;
