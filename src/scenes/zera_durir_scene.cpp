@@ -417,7 +417,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   // page starts hidden and lies on the sheet; the page's handlers show and hide them.
   constexpr int z = 30;
   UiImage& page = l.Image("StatPage", &screen, Rect{6, 110, kWidth - 12, kContentH - 114}, z, kPopupColor);
-  page.closeButton = "CancelBtnClick";  // Escape closes the page; being solid, it takes the taps over the list
+  page.closeButton = "CancelBtn";  // Escape closes the page; being solid, it takes the taps over the list
   std::vector<UiElement*> fields{&page};
   auto field = [&fields](auto& element) -> decltype(element) {
     fields.push_back(&element);
