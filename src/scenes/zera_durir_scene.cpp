@@ -258,7 +258,9 @@ void BuildGoals(Layout& l) {
   MakeModal(popup, "AchievementsClicked_No");
   l.Text("AchievementsTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Goals").bold = true;
   l.Button("AchievementsClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
-  UiPanel& list = l.Panel("GoalList", &popup, Rect{0, 52, kWidth - 32, kContentH - 52}, 21, kClear);
+  // The list scrolls above the banner; the pop-up's strip below the banner stays empty.
+  constexpr float listY = 52;
+  UiPanel& list = l.Panel("GoalList", &popup, Rect{0, listY, kWidth - 32, kBannerY - 4 - kScreenY - listY}, 21, kClear);
   list.scrollable = true;
   // Two titled sections, account goals then card goals; every other row on a darker stripe.
   constexpr float rowH = 58;
@@ -372,7 +374,9 @@ void BuildArenaScreen(Layout& l) {
   UiPanel& list = l.Panel("ArenaList", &screen, Rect{0, 0, kWidth, kContentH}, 19, kPopupColor);
   MakeModal(list, "CloseBtnClicked");
   l.Text("ArenaListTitle", &list, Rect{20, 20, 420, 44}, 20, 26, TextAlign::Left, "Every arena").bold = true;
-  UiPanel& rows = l.Panel("ArenaListRows", &list, Rect{0, 84, kWidth, kContentH - 84}, 20, kClear);
+  // The rows scroll above the banner.
+  constexpr float rowsY = 84;
+  UiPanel& rows = l.Panel("ArenaListRows", &list, Rect{0, rowsY, kWidth, kBannerY - 4 - kScreenY - rowsY}, 20, kClear);
   rows.scrollable = true;
   // Every arena by index and name, top arena last.
   constexpr float rowH = 40;

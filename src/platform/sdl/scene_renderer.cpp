@@ -101,9 +101,12 @@ SDL_FRect SceneRenderer::ToPixels(const Rect& r) const noexcept {
 }
 
 void SceneRenderer::SetClip(const Rect& clip) {
+  // Every pixel the area touches, from either edge: the same edge is always the same pixel, so a
+  // list's rows drawn up to its edge are redrawn up to it too.
   const SDL_FRect f = ToPixels(clip);
-  const SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)), static_cast<int>(std::ceil(f.w)),
-                   static_cast<int>(std::ceil(f.h))};
+  const int x0 = static_cast<int>(std::floor(f.x));
+  const int y0 = static_cast<int>(std::floor(f.y));
+  const SDL_Rect r{x0, y0, static_cast<int>(std::ceil(f.x + f.w)) - x0, static_cast<int>(std::ceil(f.y + f.h)) - y0};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
