@@ -448,8 +448,11 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   constexpr float buttonsY = 422;
   l.Image("CancelBtnBack", &page, Rect{12, buttonsY, 160, 46}, z + 1, kCloseColor);
   field(l.Text("CancelBtn", &page, Rect{12, buttonsY, 160, 46}, z + 2, 20, TextAlign::Center, "Close"));
+  // The whole plate, price included, is the upgrade button; its caption takes the left part.
   l.Image("UpgradeBtnBack", &page, Rect{184, buttonsY, 332, 46}, z + 1, kButtonColor);
-  field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 190, 46}, z + 2, 20, TextAlign::Center, "Upgrade"));
+  UiText& upgrade =
+      field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 332, 46}, z + 2, 20, TextAlign::Center, "Upgrade"));
+  upgrade.textBox = Rect{0, 0, 190, 46};
   UiText& price = field(l.Text("StatUpgradeText", &page, Rect{374, buttonsY, 134, 46}, z + 2, 20, TextAlign::Right, {}, kGoldText));
   price.bold = true;
   UiImage& use = field(l.Image("UseDeckBtn", &page, Rect{12, buttonsY + 52, 246, 42}, z + 1, kBarGreen));

@@ -312,6 +312,7 @@ std::uint64_t Digest(const PlacedElement& placed) {
       const auto& text = static_cast<const UiText&>(e);
       h = Mix(h, std::hash<std::string>{}(text.Text()));
       h = Mix(h, Bits(text.fontSize) | (static_cast<std::uint64_t>(text.align) << 32) | (text.bold ? 1ull << 40 : 0));
+      h = Mix(h, text.textBox);
       break;
     }
   }
@@ -476,7 +477,10 @@ bool SceneRenderer::DrawScene(const std::vector<PlacedElement>& order, const Rec
         break;
       }
       case ElementKind::Text: {
-        if (DrawText(static_cast<const UiText&>(e), placed.rect)) {
+        const auto& text = static_cast<const UiText&>(e);
+        const Rect& tb = text.textBox;
+        const Rect& r = placed.rect;
+        if (DrawText(text, tb.w > 0 && tb.h > 0 ? Rect{r.x + tb.x, r.y + tb.y, tb.w, tb.h} : r)) {
           overflowing_.erase(&e);
         } else if (overflowing_.emplace(&e, true).second) {
           fitted = false;

@@ -156,6 +156,13 @@ TEST_F(SceneRendererTest, LineFeedBreaksTheLineAndAlignmentPlacesIt) {
   Draw();
   EXPECT_GT(Inked(Rect{390, 100, 150, 200}, 0xFFFF00u), 50);
   EXPECT_EQ(Inked(Rect{0, 100, 300, 200}, 0xFFFF00u), 0);
+
+  // A text box places the text in part of the element (an upgrade plate's caption beside its price).
+  text.align = TextAlign::Center;
+  text.textBox = Rect{0, 0, 190, 200};
+  Draw();
+  EXPECT_GT(Inked(Rect{0, 100, 190, 200}, 0xFFFF00u), 50);
+  EXPECT_EQ(Inked(Rect{190, 100, 350, 200}, 0xFFFF00u), 0);
 }
 
 TEST_F(SceneRendererTest, CanvasIsLetterboxedInAWideOutput) {
