@@ -488,7 +488,8 @@ void BuildTracker(Layout& l, SpriteLibrary& sprites) {
     l.Text(std::string(r.field), &plate, Rect{0, 30, 127, 60}, 42, 38, TextAlign::Center, "-", r.color).bold = true;
   }
   l.Text("ChestTrackerHint", &screen, Rect{10, 160, 520, 44}, 41, 16, TextAlign::Center,
-         "Tap the position you have reached: each number counts\nthe chests still to come before the next of its kind.",
+         "Tap the position you have reached. Each number is how many\n"
+         "chests ahead the next of its kind is: 1 is the very next chest.",
          kDim);
   // The 240 positions, ten to a row, each tile its picture over its number; the grid scrolls
   // above the banner.
@@ -515,9 +516,9 @@ void BuildTracker(Layout& l, SpriteLibrary& sprites) {
          "Chests come in a fixed cycle of 240 that starts\n"
          "again at 1 after the 240th.\n\n"
          "Tap the position of the chest you have reached.\n"
-         "The tracker then shows how many chests are still\n"
-         "to come before the next Dorvin, Hobrenn and\n"
-         "Wistrad chest: 1 means the very next one.");
+         "The tracker then shows how many chests ahead\n"
+         "the next Dorvin, Hobrenn and Wistrad chest is:\n"
+         "1 means the very next one.");
   l.Button("InfoChestTrackerCancelBtnClick", &info, Rect{(kWidth - 60) / 2 - 60, 254, 120, 56}, 46, "OK", kButtonColor, 22);
 }
 
