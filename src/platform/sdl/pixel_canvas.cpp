@@ -74,11 +74,6 @@ void PixelCanvas::Blend(int x, int y, Rgba c, float coverage) noexcept {
   d = (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-void PixelCanvas::Fill(Rgba c) {
-  const std::uint32_t v = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-  std::fill(px_.begin(), px_.end(), v);
-}
-
 void PixelCanvas::FillRect(float x, float y, float w, float h, Rgba c) {
   FillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, c);
 }

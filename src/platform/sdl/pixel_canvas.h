@@ -47,7 +47,6 @@ class PixelCanvas {
   // Paints colour c over pixel (x, y) with coverage 0..1.
   void Blend(int x, int y, Rgba c, float coverage) noexcept;
 
-  void Fill(Rgba c);
   void FillRect(float x, float y, float w, float h, Rgba c);
   void VerticalGradient(float x, float y, float w, float h, Rgba top, Rgba bottom, float radius = 0);
   void FillRoundRect(float x, float y, float w, float h, float radius, Rgba c);
