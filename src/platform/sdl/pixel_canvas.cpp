@@ -189,19 +189,16 @@ void PixelCanvas::Draw(const PixelCanvas& src, int left, int top, float radius) 
 }
 
 void PixelCanvas::BlitText(SDL_Surface* glyphs, int left, int top, Rgba c) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (argb == nullptr) return;
-  SDL_LockSurface(argb);
-  for (int y = 0; y < argb->h; ++y) {
+  SDL_LockSurface(glyphs);
+  for (int y = 0; y < glyphs->h; ++y) {
     const auto* row =
-        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
-    for (int x = 0; x < argb->w; ++x) {
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
+    for (int x = 0; x < glyphs->w; ++x) {
       const float alpha = static_cast<float>((row[x] >> 24) & 0xFF) / 255.0f;
       if (alpha > 0) Blend(left + x, top + y, c, alpha);
     }
   }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  SDL_UnlockSurface(glyphs);
 }
 
 int PixelCanvas::FitText(FontSet& fonts, std::string_view text, int pixels, float maxWidth, int* width) {
@@ -228,6 +225,11 @@ int PixelCanvas::Text(FontSet& fonts, std::string_view text, int pixels, float c
   TTF_Font* font = fonts.Get(px, true);
   const std::string s(text);
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+  if (glyphs != nullptr && glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    glyphs = argb;
+  }
   if (glyphs == nullptr) return 0;
   const int left = static_cast<int>(cx - static_cast<float>(glyphs->w) / 2);
   TTF_Font* laidOut = px == pixels ? font : fonts.Get(pixels, true);

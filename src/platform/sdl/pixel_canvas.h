@@ -78,6 +78,7 @@ class PixelCanvas {
   [[nodiscard]] SDL_Surface* ToSurface() const;
 
  private:
+  // Paints the coverage of ARGB glyphs in colour c.
   void BlitText(SDL_Surface* glyphs, int left, int top, Rgba c);
 
   int w_;
