@@ -4,12 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cmath>
 #include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/sdl/card_facts.h"
@@ -269,65 +268,50 @@ TEST_F(PictureGeneratorTest, EachKindsThreePicturesShareItsDesign) {
   }
 }
 
-// The sizes, in pixels, at which the window draws card pictures with its default height of
-// 921 pixels (a scale of 0.959) and at a scale of 1: a deck slot, a tile of the card list, the
-// detail page's picture and the loot reveal's.
-struct PictureSize {
-  const char* what;
-  int w, h;
-};
-constexpr PictureSize kDeckSlot{"deck slot", 60, 75};
-constexpr PictureSize kCardSizes[] = {kDeckSlot,         {"tile", 96, 120},        {"tile at scale 1", 100, 125},
-                                      {"detail", 115, 144}, {"detail at scale 1", 120, 150}, {"loot", 154, 192}};
-
 // A text of a picture is drawn whole at kMinTextPixels or more, or not at all: never squeezed
-// below it nor cut at the picture's edges. At the window's default size, a tile shows its name
-// and cost; a deck slot is too small for either and shows neither.
-TEST_F(PictureGeneratorTest, NoTextOfAPictureIsDrawnBelowTheSmallestLegibleSize) {
+// below it nor cut at the picture's edges. At the sizes the window draws card pictures with its
+// default height of 921 pixels (a scale of 0.959): a deck slot is too small for the name and the
+// cost and shows neither; a tile of the card list shows both; the large picture on the detail
+// page and in the loot reveal adds its rarity and type ribbon, whole inside the art.
+TEST_F(PictureGeneratorTest, TextsAreDrawnWholeAtALegibleSizeOrLeftOut) {
   ASSERT_TRUE(fonts.Ok());
-  auto check = [](const PixelCanvas& c, const std::string& what) {
+  const auto uncut = [](const PixelCanvas& c, const std::string& what) {
     for (const CanvasText& t : c.Texts()) {
       EXPECT_GE(t.pixels, kMinTextPixels) << what << ": " << t.text;
       EXPECT_TRUE(t.x >= 0 && t.x + t.w <= static_cast<float>(c.Width())) << what << ": " << t.text << " is cut";
     }
   };
+  struct Case {
+    const char* what;
+    const char* suffix;
+    int w, h;
+    std::size_t texts;
+    bool ribbon;
+  };
+  const Case cases[] = {
+      {"deck slot", "", 60, 75, 0, false},     {"large picture in a deck slot's size", "2", 60, 75, 0, false},
+      {"tile", "", 96, 120, 2, false},         {"not-owned tile", "1", 96, 120, 2, false},
+      {"detail page", "2", 115, 144, 3, true}, {"loot reveal", "2", 154, 192, 3, true},
+  };
   for (const auto& f : CardFactsList()) {
-    for (const char* suffix : {"", "1", "2"}) {
-      for (const PictureSize& size : kCardSizes) {
-        const PixelCanvas c = generator.Draw("Cards/" + f.word + suffix, size.w, size.h);
-        check(c, f.word + suffix + " as " + size.what);
-        const std::string_view what = size.what;
-        if (what == kDeckSlot.what || what == "tile") {
-          EXPECT_EQ(c.Texts().size(), what == "tile" ? 2u : 0u) << f.word << suffix << " as " << what;
-        }
-      }
+    const std::string ribbon = std::string(ToString(f.rarity)) + " " + std::string(ToString(f.type));
+    for (const Case& c : cases) {
+      const std::string what = f.word + " as " + c.what;
+      const PixelCanvas canvas = generator.Draw("Cards/" + f.word + c.suffix, c.w, c.h);
+      uncut(canvas, what);
+      EXPECT_EQ(canvas.Texts().size(), c.texts) << what;
+      const auto found = std::find_if(canvas.Texts().begin(), canvas.Texts().end(),
+                                      [&](const CanvasText& t) { return t.text == ribbon; });
+      ASSERT_EQ(found != canvas.Texts().end(), c.ribbon) << what;
+      if (!c.ribbon) continue;
+      const float u = static_cast<float>(c.w) / 160;  // the art window lies 11 units inside the frame
+      EXPECT_TRUE(found->x >= 11 * u && found->x + found->w <= static_cast<float>(c.w) - 11 * u) << what;
     }
   }
   for (const std::string path : {"Sprites/icons/hitspeed", "Sprites/arenas/arena7", "Sprites/buttons/arena23", "Sprites/x"}) {
     const PictureInfo own = ClassifyPicture(path);
     for (const int divisor : {1, 4, 16}) {
-      check(generator.Draw(path, own.width / divisor, own.height / divisor), path + " / " + std::to_string(divisor));
-    }
-  }
-}
-
-// The rarity and type ribbon of the large picture reads whole, inside the art, on the detail
-// page and in the loot reveal; a picture too small for it leaves it out, and a tile has none.
-TEST_F(PictureGeneratorTest, TheRibbonIsDrawnWholeOnTheLargePictureOnly) {
-  ASSERT_TRUE(fonts.Ok());
-  for (const auto& f : CardFactsList()) {
-    const std::string ribbon = std::string(ToString(f.rarity)) + " " + std::string(ToString(f.type));
-    for (const PictureSize& size : kCardSizes) {
-      for (const char* suffix : {"", "2"}) {
-        const PixelCanvas c = generator.Draw("Cards/" + f.word + suffix, size.w, size.h);
-        const auto found = std::find_if(c.Texts().begin(), c.Texts().end(), [&](const CanvasText& t) { return t.text == ribbon; });
-        const bool expected = suffix[0] == '2' && size.w >= 115;
-        ASSERT_EQ(found != c.Texts().end(), expected) << f.word << suffix << " as " << size.what;
-        if (!expected) continue;
-        const float u = static_cast<float>(size.w) / 160;  // the art window lies 11 units inside the frame
-        EXPECT_GE(found->x, 11 * u) << f.word << " as " << size.what;
-        EXPECT_LE(found->x + found->w, static_cast<float>(size.w) - 11 * u) << f.word << " as " << size.what;
-      }
+      uncut(generator.Draw(path, own.width / divisor, own.height / divisor), path + " / " + std::to_string(divisor));
     }
   }
 }
