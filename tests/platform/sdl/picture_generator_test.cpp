@@ -308,7 +308,8 @@ TEST_F(PictureGeneratorTest, TextsAreDrawnWholeAtALegibleSizeOrLeftOut) {
       EXPECT_TRUE(found->x >= 11 * u && found->x + found->w <= static_cast<float>(c.w) - 11 * u) << what;
     }
   }
-  for (const std::string path : {"Sprites/icons/hitspeed", "Sprites/arenas/arena7", "Sprites/buttons/arena23", "Sprites/x"}) {
+  for (const std::string path :
+       {"Sprites/icons/hitspeed", "Sprites/arenas/arena7", "Sprites/buttons/arena23", "Sprites/x"}) {
     const PictureInfo own = ClassifyPicture(path);
     for (const int divisor : {1, 4, 16}) {
       uncut(generator.Draw(path, own.width / divisor, own.height / divisor), path + " / " + std::to_string(divisor));
