@@ -58,6 +58,22 @@ std::unique_ptr<Component> Scene::ReleaseComponent(const Component& component) {
   return nullptr;
 }
 
+void Scene::CheckCloseButtons() const {
+  for (const auto& popup : elements_) {
+    const std::string& name = popup->closeButton;
+    if (name.empty()) continue;
+    const UiElement* button = Find(name);
+    bool inside = button == popup.get();
+    for (const UiElement* p = button != nullptr ? button->Parent() : nullptr; p != nullptr && !inside;
+         p = p->Parent()) {
+      inside = p == popup.get();
+    }
+    if (!inside) throw std::logic_error("pop-up " + popup->Name() + " closes by " + name + ", no element of it");
+    if (!button->HasButton())
+      throw std::logic_error("pop-up " + popup->Name() + " closes by " + name + ", which has no button");
+  }
+}
+
 Rect Scene::AbsoluteRect(const UiElement& element) {
   Rect r = element.rect;
   for (const UiElement* p = element.Parent(); p != nullptr; p = p->Parent()) {

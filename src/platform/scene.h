@@ -63,6 +63,10 @@ class Scene {
   // Absolute canvas rectangle of an element (parents' origins added, scrolled panels applied).
   [[nodiscard]] static Rect AbsoluteRect(const UiElement& element);
 
+  // Throws std::logic_error, naming the pop-up, unless every pop-up's close button (the element
+  // Escape taps by name) is the pop-up itself or lies inside it, and carries a button.
+  void CheckCloseButtons() const;
+
  private:
   template <class T>
   T& Add(std::string name, UiElement* parent, Rect rect, int z);

@@ -88,8 +88,14 @@ bool SceneHost::ApplyPending() {
     if (n == name) build = b;
   }
   current_ = std::make_unique<Scene>(name);
-  // A builder that fails leaves what it built so far; the app goes on with it.
-  if (build) Dispatch([&] { build(*current_, *this); });
+  // A builder that fails leaves what it built so far; the app goes on with it. A scene whose
+  // pop-up Escape could not close fails its build.
+  if (build) {
+    Dispatch([&] {
+      build(*current_, *this);
+      current_->CheckCloseButtons();
+    });
+  }
   StartPending();
   return true;
 }

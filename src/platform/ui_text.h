@@ -32,6 +32,9 @@ class UiText final : public UiElement {
   float fontSize = 20;  // canvas units
   TextAlign align = TextAlign::Center;
   bool bold = false;
+  // Drawing only: the box the text goes in, relative to the element (empty: the whole
+  // element). Taps still go to the whole element.
+  Rect textBox{};
 
  private:
   static std::uint64_t NextStamp() noexcept {

@@ -258,7 +258,9 @@ void BuildGoals(Layout& l) {
   MakeModal(popup, "AchievementsClicked_No");
   l.Text("AchievementsTitle", &popup, Rect{60, 6, 388, 40}, 21, 26, TextAlign::Center, "Goals").bold = true;
   l.Button("AchievementsClicked_No", &popup, Rect{440, 6, 56, 40}, 21, "X", kCloseColor, 22);
-  UiPanel& list = l.Panel("GoalList", &popup, Rect{0, 52, kWidth - 32, kContentH - 52}, 21, kClear);
+  // The list scrolls above the banner; the pop-up's strip below the banner stays empty.
+  constexpr float listY = 52;
+  UiPanel& list = l.Panel("GoalList", &popup, Rect{0, listY, kWidth - 32, kBannerY - 4 - kScreenY - listY}, 21, kClear);
   list.scrollable = true;
   // Two titled sections, account goals then card goals; every other row on a darker stripe.
   constexpr float rowH = 58;
@@ -372,7 +374,9 @@ void BuildArenaScreen(Layout& l) {
   UiPanel& list = l.Panel("ArenaList", &screen, Rect{0, 0, kWidth, kContentH}, 19, kPopupColor);
   MakeModal(list, "CloseBtnClicked");
   l.Text("ArenaListTitle", &list, Rect{20, 20, 420, 44}, 20, 26, TextAlign::Left, "Every arena").bold = true;
-  UiPanel& rows = l.Panel("ArenaListRows", &list, Rect{0, 84, kWidth, kContentH - 84}, 20, kClear);
+  // The rows scroll above the banner.
+  constexpr float rowsY = 84;
+  UiPanel& rows = l.Panel("ArenaListRows", &list, Rect{0, rowsY, kWidth, kBannerY - 4 - kScreenY - rowsY}, 20, kClear);
   rows.scrollable = true;
   // Every arena by index and name, top arena last.
   constexpr float rowH = 40;
@@ -417,7 +421,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   // page starts hidden and lies on the sheet; the page's handlers show and hide them.
   constexpr int z = 30;
   UiImage& page = l.Image("StatPage", &screen, Rect{6, 110, kWidth - 12, kContentH - 114}, z, kPopupColor);
-  page.closeButton = "CancelBtnClick";  // Escape closes the page; being solid, it takes the taps over the list
+  page.closeButton = "CancelBtn";  // Escape closes the page; being solid, it takes the taps over the list
   std::vector<UiElement*> fields{&page};
   auto field = [&fields](auto& element) -> decltype(element) {
     fields.push_back(&element);
@@ -444,8 +448,11 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
   constexpr float buttonsY = 422;
   l.Image("CancelBtnBack", &page, Rect{12, buttonsY, 160, 46}, z + 1, kCloseColor);
   field(l.Text("CancelBtn", &page, Rect{12, buttonsY, 160, 46}, z + 2, 20, TextAlign::Center, "Close"));
+  // The whole plate, price included, is the upgrade button; its caption takes the left part.
   l.Image("UpgradeBtnBack", &page, Rect{184, buttonsY, 332, 46}, z + 1, kButtonColor);
-  field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 190, 46}, z + 2, 20, TextAlign::Center, "Upgrade"));
+  UiText& upgrade =
+      field(l.Text("UpgradeBtn", &page, Rect{184, buttonsY, 332, 46}, z + 2, 20, TextAlign::Center, "Upgrade"));
+  upgrade.textBox = Rect{0, 0, 190, 46};
   UiText& price = field(l.Text("StatUpgradeText", &page, Rect{374, buttonsY, 134, 46}, z + 2, 20, TextAlign::Right, {}, kGoldText));
   price.bold = true;
   UiImage& use = field(l.Image("UseDeckBtn", &page, Rect{12, buttonsY + 52, 246, 42}, z + 1, kBarGreen));
@@ -481,7 +488,8 @@ void BuildTracker(Layout& l, SpriteLibrary& sprites) {
     l.Text(std::string(r.field), &plate, Rect{0, 30, 127, 60}, 42, 38, TextAlign::Center, "-", r.color).bold = true;
   }
   l.Text("ChestTrackerHint", &screen, Rect{10, 160, 520, 44}, 41, 16, TextAlign::Center,
-         "Tap the position you have reached: each number counts\nthe chests still to come before the next of its kind.",
+         "Tap the position you have reached. Each number is how many\n"
+         "chests ahead the next of its kind is: 1 is the very next chest.",
          kDim);
   // The 240 positions, ten to a row, each tile its picture over its number; the grid scrolls
   // above the banner.
@@ -508,9 +516,9 @@ void BuildTracker(Layout& l, SpriteLibrary& sprites) {
          "Chests come in a fixed cycle of 240 that starts\n"
          "again at 1 after the 240th.\n\n"
          "Tap the position of the chest you have reached.\n"
-         "The tracker then shows how many chests are still\n"
-         "to come before the next Dorvin, Hobrenn and\n"
-         "Wistrad chest: 1 means the very next one.");
+         "The tracker then shows how many chests ahead\n"
+         "the next Dorvin, Hobrenn and Wistrad chest is:\n"
+         "1 means the very next one.");
   l.Button("InfoChestTrackerCancelBtnClick", &info, Rect{(kWidth - 60) / 2 - 60, 254, 120, 56}, 46, "OK", kButtonColor, 22);
 }
 

@@ -134,14 +134,22 @@ TEST_F(ZeraDurirSceneTest, LaidOutInsideTheCanvas) {
 }
 
 // The banner stays on screen over every screen of the main scene and takes the taps that land
-// on it: no button may lie under it, nor the visible box of a scrolled list of buttons, or part
-// of them could not be tapped (a button as large as the loot overlay still has room beside it).
-TEST_F(ZeraDurirSceneTest, NoButtonLiesUnderTheBanner) {
+// on it: no button may lie under it, or part of it could not be tapped (a button as large as the
+// loot overlay still has room beside it). Nor may the visible box of any scrolled list, of
+// buttons or of texts: its rows would pass under the banner, the last ones could never be read,
+// and rows would show in the strip below the banner.
+TEST_F(ZeraDurirSceneTest, NoButtonNorScrolledListLiesUnderTheBanner) {
   Scene scene("ZeraDurir");
   BuildZeraDurirScene(scene, services);
   const Rect banner = SimulatedAdService::BannerRect(
       BannerRequest{BannerSize::Smart, BannerPosition::BottomCenter, AdManager::kBannerMargin, "defaultBanner"});
+  std::set<std::string> lists;
   for (const auto& e : scene.Elements()) {
+    if (e->Kind() == ElementKind::Panel && static_cast<const UiPanel&>(*e).scrollable) {
+      lists.insert(e->Name());
+      const Rect r = Scene::AbsoluteRect(*e);
+      EXPECT_LE(r.y + r.h, banner.y) << e->Name() << " scrolls at " << r.y << ".." << r.y + r.h;
+    }
     if (!e->HasButton()) continue;
     const UiElement* box = e.get();  // the button, or the scrolled list it moves in
     for (const UiElement* p = e->Parent(); p != nullptr; p = p->Parent()) {
@@ -152,6 +160,14 @@ TEST_F(ZeraDurirSceneTest, NoButtonLiesUnderTheBanner) {
     EXPECT_TRUE(r.y + r.h <= banner.y || r.y >= banner.y + banner.h)
         << e->Name() << " in " << box->Name() << " at " << r.y << ".." << r.y + r.h;
   }
+  EXPECT_EQ(lists, (std::set<std::string>{"ArenaListRows", "CardList", "ChestTrackerGrid", "GoalList"}));
+}
+
+// Scene builds go through the host, which refuses a pop-up that Escape could not close: the
+// main scene builds without a failure.
+TEST_F(ZeraDurirSceneTest, BuildsWithEveryPopupClosedByAButtonOfItsOwn) {
+  Launch();
+  EXPECT_EQ(host->FailureCount(), 0) << host->LastFailure();
 }
 
 TEST_F(ZeraDurirSceneTest, TheGoalsListHoldsEveryGoalInOrderWithinItsScrolledHeight) {

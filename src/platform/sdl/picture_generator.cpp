@@ -101,13 +101,21 @@ void Shine(PixelCanvas& c, float x, float y, float w, float h, float radius) {
   c.VerticalGradient(x, y, w, h / 2, Rgba{255, 255, 255, 70}, Rgba{255, 255, 255, 0}, radius);
 }
 
-void ElixirDrop(PixelCanvas& c, TTF_Font* font, float cx, float cy, float r, int cost) {
+// The height of a line of bold text at a font size, in pixels.
+float LineHeight(FontSet& fonts, int pixels) {
+  TTF_Font* font = fonts.Get(pixels, true);
+  return font != nullptr ? static_cast<float>(TTF_FontHeight(font)) : 0;
+}
+
+// The drop with the cost in it; left out with its number when that is too small to read.
+void ElixirDrop(PixelCanvas& c, FontSet& fonts, int pixels, float cx, float cy, float r, int cost) {
+  const std::string digits = std::to_string(cost);
+  if (PixelCanvas::FitText(fonts, digits, pixels, r * 1.6f) == 0) return;
   c.FillPolygon({{cx - r * 0.7f, cy - r * 0.45f}, {cx, cy - r * 1.35f}, {cx + r * 0.7f, cy - r * 0.45f}}, Rgba{120, 20, 120, 255});
   c.FillCircle(cx, cy, r, Rgba{120, 20, 120, 255});
   c.FillCircle(cx, cy, r * 0.85f, Rgba{226, 60, 220, 255});
   c.FillCircle(cx - r * 0.3f, cy - r * 0.3f, r * 0.25f, Rgba{255, 190, 255, 200});
-  const int fh = font ? TTF_FontHeight(font) : 0;
-  c.Text(font, std::to_string(cost), cx, cy - static_cast<float>(fh) / 2, r * 1.6f, Rgba{255, 255, 255, 255});
+  c.Text(fonts, digits, pixels, cx, cy - LineHeight(fonts, pixels) / 2, r * 1.6f, Rgba{255, 255, 255, 255});
 }
 
 void DrawCard(PixelCanvas& c, FontSet& fonts, const CardFacts& f, bool detail) {
@@ -120,24 +128,35 @@ void DrawCard(PixelCanvas& c, FontSet& fonts, const CardFacts& f, bool detail) {
   if (f.rarity == Rarity::Legendary) {
     c.VerticalGradient(4 * u, 4 * u, W - 8 * u, H - 8 * u, Rgba{255, 120, 200, 90}, Rgba{255, 230, 90, 90}, 11 * u);
   }
-  // Art window.
-  const float ax = 11 * u, ay = 11 * u, aw = W - 22 * u, ah = H - 60 * u;
+  // Art window, over the name band; a picture too small for the name to be read whole has no
+  // band, and its art fills the card.
+  const int namePx = static_cast<int>(17 * u);
+  const bool named = PixelCanvas::FitText(fonts, f.name, namePx, W - 26 * u) > 0;
+  const float ax = 11 * u, ay = 11 * u, aw = W - 22 * u, ah = H - (named ? 60 : 22) * u;
   PixelCanvas art(static_cast<int>(std::lround(aw)), static_cast<int>(std::lround(ah)));
   DrawCardArt(art, f, ArtBox{0, 0, static_cast<float>(art.Width()), static_cast<float>(art.Height())});
   c.Draw(art, static_cast<int>(std::lround(ax)), static_cast<int>(std::lround(ay)), 8 * u);
   Shine(c, ax, ay, aw, ah, 8 * u);
-  // Name band.
-  const float by = H - 46 * u;
-  c.FillRoundRect(8 * u, by, W - 16 * u, 36 * u, 8 * u, Rgba{20, 24, 40, 230});
-  TTF_Font* nameFont = fonts.Get(static_cast<int>(17 * u), true);
-  c.Text(nameFont, f.name, W / 2, by + 6 * u, W - 26 * u, Rgba{255, 255, 255, 255});
-  if (detail) {
-    TTF_Font* small = fonts.Get(static_cast<int>(10 * u), true);
-    const std::string line = std::string(ToString(f.rarity)) + " " + std::string(ToString(f.type));
-    c.FillRoundRect(W / 2 - 38 * u, ay + ah - 20 * u, 76 * u, 16 * u, 8 * u, Rgba{0, 0, 0, 150});
-    c.Text(small, line, W / 2, ay + ah - 19 * u, 70 * u, frame);
+  if (named) {
+    const float by = H - 46 * u;
+    c.FillRoundRect(8 * u, by, W - 16 * u, 36 * u, 8 * u, Rgba{20, 24, 40, 230});
+    c.Text(fonts, f.name, namePx, W / 2, by + 6 * u, W - 26 * u, Rgba{255, 255, 255, 255});
   }
-  ElixirDrop(c, fonts.Get(static_cast<int>(16 * u), true), 26 * u, 30 * u, 15 * u, f.cost);
+  if (detail) {
+    // The rarity and type on a ribbon along the art's lower edge, as wide as its text needs;
+    // left out of a picture too small for the text to be read whole.
+    const std::string line = std::string(ToString(f.rarity)) + " " + std::string(ToString(f.type));
+    int width = 0;
+    const int px = PixelCanvas::FitText(fonts, line, static_cast<int>(13 * u), aw - 8 * u, &width);
+    if (px > 0) {
+      const float rh = LineHeight(fonts, px) + 3 * u;
+      const float rw = static_cast<float>(width) + 6 * u;
+      const float ry = ay + ah - rh - 3 * u;
+      c.FillRoundRect(W / 2 - rw / 2, ry, rw, rh, rh / 2, Rgba{0, 0, 0, 150});
+      c.Text(fonts, line, px, W / 2, ry + 1.5f * u, aw - 8 * u, frame);
+    }
+  }
+  ElixirDrop(c, fonts, static_cast<int>(16 * u), 26 * u, 30 * u, 15 * u, f.cost);
 }
 
 void Diamond(PixelCanvas& c, float cx, float cy, float s, Rgba col) {
@@ -289,9 +308,8 @@ void DrawIcon(PixelCanvas& c, FontSet& fonts, std::string_view glyph, float hue)
   c.FillCircle(W / 2, W / 2, W * 0.48f, Hsv(hue, 0.7f, 0.35f));
   c.FillCircle(W / 2, W / 2, W * 0.42f, Hsv(hue, 0.6f, 0.75f));
   Shine(c, W * 0.1f, W * 0.08f, W * 0.8f, W * 0.8f, W * 0.4f);
-  TTF_Font* font = fonts.Get(static_cast<int>(W * 0.5f), true);
-  const int fh = font ? TTF_FontHeight(font) : 0;
-  c.Text(font, glyph, W / 2, W / 2 - static_cast<float>(fh) / 2, W * 0.7f, Rgba{255, 255, 255, 255});
+  const int px = static_cast<int>(W * 0.5f);
+  c.Text(fonts, glyph, px, W / 2, W / 2 - LineHeight(fonts, px) / 2, W * 0.7f, Rgba{255, 255, 255, 255});
 }
 
 void DrawMarker(PixelCanvas& c) {
@@ -329,8 +347,8 @@ void DrawArenaBackground(PixelCanvas& c, FontSet& fonts, int n) {
     c.FillRect(x, H * 0.52f, W * 0.04f, H * 0.1f, Hsv(hue, 0.35f, 0.6f));
     c.FillPolygon({{x - W * 0.01f, H * 0.52f}, {x + W * 0.02f, H * 0.45f}, {x + W * 0.05f, H * 0.52f}}, Hsv(hue + 340, 0.7f, 0.75f));
   }
-  TTF_Font* font = fonts.Get(static_cast<int>(H * 0.14f), true);
-  c.Text(font, "Arena " + std::to_string(n), W / 2, H * 0.06f, W * 0.8f, Rgba{255, 255, 255, 235});
+  c.Text(fonts, "Arena " + std::to_string(n), static_cast<int>(H * 0.14f), W / 2, H * 0.06f, W * 0.8f,
+         Rgba{255, 255, 255, 235});
 }
 
 void DrawArenaButton(PixelCanvas& c, FontSet& fonts, int n) {
@@ -342,8 +360,7 @@ void DrawArenaButton(PixelCanvas& c, FontSet& fonts, int n) {
   std::vector<std::pair<float, float>> inner{{128 * u, 30 * u}, {218 * u, 60 * u}, {206 * u, 154 * u}, {128 * u, 226 * u}, {50 * u, 154 * u}, {38 * u, 60 * u}};
   c.FillPolygon(inner, Hsv(hue, 0.6f, 0.8f));
   c.FillStar(128 * u, 94 * u, 34 * u, 14 * u, 5, 0, Rgba{255, 230, 120, 255});
-  TTF_Font* font = fonts.Get(static_cast<int>(64 * u), true);
-  c.Text(font, std::to_string(n), 128 * u, 128 * u, 140 * u, Rgba{255, 255, 255, 255});
+  c.Text(fonts, std::to_string(n), static_cast<int>(64 * u), 128 * u, 128 * u, 140 * u, Rgba{255, 255, 255, 255});
   Shine(c, 30 * u, 20 * u, 196 * u, 200 * u, 60 * u);
 }
 
@@ -372,7 +389,7 @@ void DrawOther(PixelCanvas& c, FontSet& fonts, std::string_view key) {
   const float hue = static_cast<float>(Hash(key) % 360);
   c.VerticalGradient(0, 0, W, W, Hsv(hue, 0.5f, 0.8f), Hsv(hue + 20, 0.6f, 0.45f), W * 0.15f);
   Shine(c, 0, 0, W, W, W * 0.15f);
-  c.Text(fonts.Get(static_cast<int>(W * 0.16f), true), key, W / 2, W * 0.4f, W * 0.9f, Rgba{255, 255, 255, 255});
+  c.Text(fonts, key, static_cast<int>(W * 0.16f), W / 2, W * 0.4f, W * 0.9f, Rgba{255, 255, 255, 255});
 }
 
 bool ParseArena(std::string_view rest, int& n) {
@@ -435,6 +452,10 @@ PictureInfo ClassifyPicture(std::string_view path) {
 }
 
 SDL_Surface* PictureGenerator::Generate(std::string_view path, int width, int height) {
+  return Draw(path, width, height).ToSurface();
+}
+
+PixelCanvas PictureGenerator::Draw(std::string_view path, int width, int height) {
   const PictureInfo info = ClassifyPicture(path);
   // Every drawing scales with the canvas, so any size of the picture's own shape will do.
   const bool sized = width > 0 && height > 0;
@@ -473,7 +494,7 @@ SDL_Surface* PictureGenerator::Generate(std::string_view path, int width, int he
     case PictureFamily::Bar: DrawBar(c, info.key == "green"); break;
     case PictureFamily::Other: DrawOther(c, fonts_, info.key); break;
   }
-  return c.ToSurface();
+  return c;
 }
 
 }  // namespace chestsim

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/sdl/font_set.h"
+#include "platform/sdl/pixel_canvas.h"
 
 struct SDL_Surface;
 
@@ -47,6 +48,8 @@ class PictureGenerator {
   // The same picture drawn at width x height pixels (0 x 0: its own size), so that a picture
   // shown larger, on a high-density display, is drawn sharp instead of enlarged.
   SDL_Surface* Generate(std::string_view path, int width, int height);
+  // The same picture on a canvas, with the texts drawn on it.
+  PixelCanvas Draw(std::string_view path, int width = 0, int height = 0);
 
  private:
   FontSet& fonts_;

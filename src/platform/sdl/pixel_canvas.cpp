@@ -74,11 +74,6 @@ void PixelCanvas::Blend(int x, int y, Rgba c, float coverage) noexcept {
   d = (a << 24) | (r << 16) | (g << 8) | b;
 }
 
-void PixelCanvas::Fill(Rgba c) {
-  const std::uint32_t v = (std::uint32_t{c.a} << 24) | (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
-  std::fill(px_.begin(), px_.end(), v);
-}
-
 void PixelCanvas::FillRect(float x, float y, float w, float h, Rgba c) {
   FillPolygon({{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}}, c);
 }
@@ -193,39 +188,60 @@ void PixelCanvas::Draw(const PixelCanvas& src, int left, int top, float radius) 
   }
 }
 
-void PixelCanvas::BlitText(SDL_Surface* glyphs, int left, int top, Rgba c, float scale) {
-  SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
-  if (argb == nullptr) return;
-  SDL_LockSurface(argb);
-  const int outW = static_cast<int>(static_cast<float>(argb->w) * scale);
-  const int outH = static_cast<int>(static_cast<float>(argb->h) * scale);
-  for (int y = 0; y < outH; ++y) {
-    const int sy = std::min(argb->h - 1, static_cast<int>(static_cast<float>(y) / scale));
-    const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + sy * argb->pitch);
-    for (int x = 0; x < outW; ++x) {
-      const int sx = std::min(argb->w - 1, static_cast<int>(static_cast<float>(x) / scale));
-      const float alpha = static_cast<float>((row[sx] >> 24) & 0xFF) / 255.0f;
+void PixelCanvas::BlitText(SDL_Surface* glyphs, int left, int top, Rgba c) {
+  SDL_LockSurface(glyphs);
+  for (int y = 0; y < glyphs->h; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(glyphs->pixels) + y * glyphs->pitch);
+    for (int x = 0; x < glyphs->w; ++x) {
+      const float alpha = static_cast<float>((row[x] >> 24) & 0xFF) / 255.0f;
       if (alpha > 0) Blend(left + x, top + y, c, alpha);
     }
   }
-  SDL_UnlockSurface(argb);
-  SDL_FreeSurface(argb);
+  SDL_UnlockSurface(glyphs);
 }
 
-int PixelCanvas::Text(TTF_Font* font, std::string_view text, float cx, float y, float maxWidth, Rgba c, bool shadow) {
-  if (font == nullptr || text.empty()) return 0;
+int PixelCanvas::FitText(FontSet& fonts, std::string_view text, int pixels, float maxWidth, int* width) {
+  if (text.empty()) return 0;
+  const std::string s(text);
+  for (int px = pixels; px >= kMinTextPixels;) {
+    TTF_Font* font = fonts.Get(px, true);
+    int w = 0;
+    if (font == nullptr || TTF_SizeUTF8(font, s.c_str(), &w, nullptr) != 0) return 0;
+    if (static_cast<float>(w) <= maxWidth) {
+      if (width != nullptr) *width = w;
+      return px;
+    }
+    // The width grows about in step with the size: go straight to the size that would fit.
+    px = std::min(px - 1, static_cast<int>(static_cast<float>(px) * maxWidth / static_cast<float>(w)));
+  }
+  return 0;
+}
+
+int PixelCanvas::Text(FontSet& fonts, std::string_view text, int pixels, float cx, float y, float maxWidth, Rgba c,
+                      bool shadow) {
+  const int px = FitText(fonts, text, pixels, maxWidth);
+  if (px == 0) return 0;
+  TTF_Font* font = fonts.Get(px, true);
   const std::string s(text);
   SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, s.c_str(), SDL_Color{255, 255, 255, 255});
+  if (glyphs != nullptr && glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(glyphs);
+    glyphs = argb;
+  }
   if (glyphs == nullptr) return 0;
-  const float scale = glyphs->w > 0 && static_cast<float>(glyphs->w) > maxWidth ? maxWidth / static_cast<float>(glyphs->w) : 1.0f;
-  const int left = static_cast<int>(cx - static_cast<float>(glyphs->w) * scale / 2);
-  const int top = static_cast<int>(y);
+  const int left = static_cast<int>(cx - static_cast<float>(glyphs->w) / 2);
+  TTF_Font* laidOut = px == pixels ? font : fonts.Get(pixels, true);
+  const int shift = laidOut != nullptr ? (TTF_FontHeight(laidOut) - TTF_FontHeight(font)) / 2 : 0;
+  const int top = static_cast<int>(y) + shift;
   const int offset = std::max(1, TTF_FontHeight(font) / 14);
-  if (shadow) BlitText(glyphs, left + offset, top + offset, Rgba{0, 0, 0, 170}, scale);
-  BlitText(glyphs, left, top, c, scale);
-  const int height = static_cast<int>(static_cast<float>(glyphs->h) * scale);
+  if (shadow) BlitText(glyphs, left + offset, top + offset, Rgba{0, 0, 0, 170});
+  BlitText(glyphs, left, top, c);
+  texts_.push_back(CanvasText{s, px, static_cast<float>(left), static_cast<float>(top), static_cast<float>(glyphs->w),
+                              static_cast<float>(glyphs->h)});
   SDL_FreeSurface(glyphs);
-  return height;
+  return px;
 }
 
 void PixelCanvas::Grey(float darken) {

@@ -101,9 +101,12 @@ SDL_FRect SceneRenderer::ToPixels(const Rect& r) const noexcept {
 }
 
 void SceneRenderer::SetClip(const Rect& clip) {
+  // Every pixel the area touches, from either edge: the same edge is always the same pixel, so a
+  // list's rows drawn up to its edge are redrawn up to it too.
   const SDL_FRect f = ToPixels(clip);
-  const SDL_Rect r{static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)), static_cast<int>(std::ceil(f.w)),
-                   static_cast<int>(std::ceil(f.h))};
+  const int x0 = static_cast<int>(std::floor(f.x));
+  const int y0 = static_cast<int>(std::floor(f.y));
+  const SDL_Rect r{x0, y0, static_cast<int>(std::ceil(f.x + f.w)) - x0, static_cast<int>(std::ceil(f.y + f.h)) - y0};
   SDL_RenderSetClipRect(renderer_, &r);
 }
 
@@ -309,6 +312,7 @@ std::uint64_t Digest(const PlacedElement& placed) {
       const auto& text = static_cast<const UiText&>(e);
       h = Mix(h, std::hash<std::string>{}(text.Text()));
       h = Mix(h, Bits(text.fontSize) | (static_cast<std::uint64_t>(text.align) << 32) | (text.bold ? 1ull << 40 : 0));
+      h = Mix(h, text.textBox);
       break;
     }
   }
@@ -473,7 +477,10 @@ bool SceneRenderer::DrawScene(const std::vector<PlacedElement>& order, const Rec
         break;
       }
       case ElementKind::Text: {
-        if (DrawText(static_cast<const UiText&>(e), placed.rect)) {
+        const auto& text = static_cast<const UiText&>(e);
+        const Rect& tb = text.textBox;
+        const Rect& r = placed.rect;
+        if (DrawText(text, tb.w > 0 && tb.h > 0 ? Rect{r.x + tb.x, r.y + tb.y, tb.w, tb.h} : r)) {
           overflowing_.erase(&e);
         } else if (overflowing_.emplace(&e, true).second) {
           fitted = false;

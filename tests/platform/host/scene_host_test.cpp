@@ -392,5 +392,37 @@ TEST_F(SceneHostTest, ABuilderThatFailsLeavesWhatItBuilt) {
   EXPECT_EQ(host_.FailureCount(), 1);
 }
 
+// Escape taps a pop-up's close button by name: a scene whose pop-up names anything but a
+// button of its own fails its build, saying which pop-up; one that names its own button builds.
+TEST_F(SceneHostTest, APopupMustCloseByAButtonOfItsOwn) {
+  struct Case {
+    const char* closeButton;
+    const char* failure;  // empty: the scene builds
+  };
+  for (const Case& c :
+       {Case{"Ghost", "pop-up Dialog closes by Ghost, no element of it"},
+        Case{"Outside", "pop-up Dialog closes by Outside, no element of it"},
+        Case{"Caption", "pop-up Dialog closes by Caption, which has no button"}, Case{"Ok", ""}, Case{"Dialog", ""}}) {
+    SCOPED_TRACE(c.closeButton);
+    host_.RegisterScene("Small", [&c](Scene& scene, SceneHost&) {
+      BindButton(scene.AddImage("Outside", nullptr, Rect{}), [] {});
+      UiPanel& dialog = scene.AddPanel("Dialog", nullptr, Rect{40, 340, 460, 260});
+      dialog.modal = true;
+      dialog.closeButton = c.closeButton;
+      BindButton(dialog, [] {});
+      UiImage& ok = scene.AddImage("Ok", &dialog, Rect{250, 160, 180, 70});
+      BindButton(ok, [] {});
+      scene.AddText("Caption", &ok, Rect{0, 0, 180, 70}).SetText("OK");
+    });
+    const int before = host_.FailureCount();
+    Load("Small");
+    const bool builds = c.failure[0] == '\0';
+    EXPECT_EQ(host_.FailureCount() - before, builds ? 0 : 1);
+    if (!builds) {
+      EXPECT_EQ(host_.LastFailure(), c.failure);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace chestsim

@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -265,6 +265,55 @@ TEST_F(PictureGeneratorTest, EachKindsThreePicturesShareItsDesign) {
       if (Distance(details[i], tiles[j]) < Distance(details[i], tiles[nearest])) nearest = j;
     }
     EXPECT_EQ(kinds[nearest].word, kinds[i].word) << "large picture of " << kinds[i].word;
+  }
+}
+
+// A text of a picture is drawn whole at kMinTextPixels or more, or not at all: never squeezed
+// below it nor cut at the picture's edges. At the sizes the window draws card pictures with its
+// default height of 921 pixels (a scale of 0.959): a deck slot is too small for the name and the
+// cost and shows neither; a tile of the card list shows both; the large picture on the detail
+// page and in the loot reveal adds its rarity and type ribbon, whole inside the art.
+TEST_F(PictureGeneratorTest, TextsAreDrawnWholeAtALegibleSizeOrLeftOut) {
+  ASSERT_TRUE(fonts.Ok());
+  const auto uncut = [](const PixelCanvas& c, const std::string& what) {
+    for (const CanvasText& t : c.Texts()) {
+      EXPECT_GE(t.pixels, kMinTextPixels) << what << ": " << t.text;
+      EXPECT_TRUE(t.x >= 0 && t.x + t.w <= static_cast<float>(c.Width())) << what << ": " << t.text << " is cut";
+    }
+  };
+  struct Case {
+    const char* what;
+    const char* suffix;
+    int w, h;
+    std::size_t texts;
+    bool ribbon;
+  };
+  const Case cases[] = {
+      {"deck slot", "", 60, 75, 0, false},     {"large picture in a deck slot's size", "2", 60, 75, 0, false},
+      {"tile", "", 96, 120, 2, false},         {"not-owned tile", "1", 96, 120, 2, false},
+      {"detail page", "2", 115, 144, 3, true}, {"loot reveal", "2", 154, 192, 3, true},
+  };
+  for (const auto& f : CardFactsList()) {
+    const std::string ribbon = std::string(ToString(f.rarity)) + " " + std::string(ToString(f.type));
+    for (const Case& c : cases) {
+      const std::string what = f.word + " as " + c.what;
+      const PixelCanvas canvas = generator.Draw("Cards/" + f.word + c.suffix, c.w, c.h);
+      uncut(canvas, what);
+      EXPECT_EQ(canvas.Texts().size(), c.texts) << what;
+      const auto found = std::find_if(canvas.Texts().begin(), canvas.Texts().end(),
+                                      [&](const CanvasText& t) { return t.text == ribbon; });
+      ASSERT_EQ(found != canvas.Texts().end(), c.ribbon) << what;
+      if (!c.ribbon) continue;
+      const float u = static_cast<float>(c.w) / 160;  // the art window lies 11 units inside the frame
+      EXPECT_TRUE(found->x >= 11 * u && found->x + found->w <= static_cast<float>(c.w) - 11 * u) << what;
+    }
+  }
+  for (const std::string path :
+       {"Sprites/icons/hitspeed", "Sprites/arenas/arena7", "Sprites/buttons/arena23", "Sprites/x"}) {
+    const PictureInfo own = ClassifyPicture(path);
+    for (const int divisor : {1, 4, 16}) {
+      uncut(generator.Draw(path, own.width / divisor, own.height / divisor), path + " / " + std::to_string(divisor));
+    }
   }
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -155,6 +156,13 @@ TEST_F(SceneRendererTest, LineFeedBreaksTheLineAndAlignmentPlacesIt) {
   Draw();
   EXPECT_GT(Inked(Rect{390, 100, 150, 200}, 0xFFFF00u), 50);
   EXPECT_EQ(Inked(Rect{0, 100, 300, 200}, 0xFFFF00u), 0);
+
+  // A text box places the text in part of the element (an upgrade plate's caption beside its price).
+  text.align = TextAlign::Center;
+  text.textBox = Rect{0, 0, 190, 200};
+  Draw();
+  EXPECT_GT(Inked(Rect{0, 100, 190, 200}, 0xFFFF00u), 50);
+  EXPECT_EQ(Inked(Rect{190, 100, 350, 200}, 0xFFFF00u), 0);
 }
 
 TEST_F(SceneRendererTest, CanvasIsLetterboxedInAWideOutput) {
@@ -258,6 +266,42 @@ TEST_F(SceneRendererTest, RedrawingWhatChangedLooksLikeRedrawingEverything) {
     painter->Invalidate();
     Draw();
     EXPECT_TRUE(changed == pixels()) << step.what;
+  }
+}
+
+// At a scale that puts the edges of a scrolled list between pixels, a list scrolled step by
+// step leaves nothing of its rows beyond its edges: each frame shows what redrawing everything
+// shows.
+TEST_F(SceneRendererTest, AListScrolledAtAFractionalScaleLeavesNothingBeyondItsEdges) {
+  ASSERT_TRUE(fonts.Ok());
+  painter->SetOutputSize(518, 921);
+  UiPanel& popup = scene.AddPanel("Popup", root, Rect{0, 180, 540, 700}, 2);
+  popup.color = Color{40, 46, 72, 255};
+  popup.modal = true;
+  UiPanel& list = scene.AddPanel("List", &popup, Rect{0, 84, 540, 542}, 2);
+  list.scrollable = true;
+  list.contentHeight = 980;
+  for (int i = 0; i < 24; ++i) {
+    UiText& row = scene.AddText("Row" + std::to_string(i), &list, Rect{20, 40.0f * static_cast<float>(i), 420, 36}, 3);
+    row.fontSize = 18;
+    row.SetText("Arena " + std::to_string(i) + ": Zenith of Crowns");
+  }
+  auto pixels = [this] {
+    const auto* p = static_cast<const std::uint32_t*>(surface->pixels);
+    return std::vector<std::uint32_t>(p, p + surface->h * surface->pitch / 4);
+  };
+  for (const float step : {180.0f, 120.0f, 60.0f, 7.3f}) {
+    list.scrollY = 0;
+    painter->Invalidate();
+    Draw();
+    for (float y = step; y < 438 + step; y += step) {
+      list.scrollY = std::min(y, 438.0f);
+      Draw();
+    }
+    const auto scrolled = pixels();
+    painter->Invalidate();
+    Draw();
+    EXPECT_TRUE(scrolled == pixels()) << "scrolled by steps of " << step;
   }
 }
 

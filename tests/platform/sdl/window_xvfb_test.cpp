@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -114,6 +115,52 @@ fs::path FreshDataDir(const char* name) {
 
 bool HaveXdotool() { return std::system("command -v xdotool >/dev/null 2>&1") == 0; }
 
+// A shell command run beside the app, such as X input that reaches the window while the app waits
+// for it; Wait gives its exit status. Left running, it is ended with its children.
+class Background {
+ public:
+  explicit Background(const std::string& command) {
+    pid_ = fork();
+    if (pid_ == 0) {
+      setpgid(0, 0);
+      execl("/bin/sh", "sh", "-c", command.c_str(), static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    if (pid_ > 0) setpgid(pid_, pid_);
+  }
+  ~Background() {
+    if (pid_ > 0 && !waited_) {
+      kill(-pid_, SIGTERM);
+      waitpid(pid_, nullptr, 0);
+    }
+  }
+  Background(const Background&) = delete;
+  Background& operator=(const Background&) = delete;
+  int Wait() {
+    int status = 0;
+    if (pid_ <= 0 || waitpid(pid_, &status, 0) != pid_) return -1;
+    waited_ = true;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  bool waited_ = false;
+};
+
+// xdotool commands on the app's window (found by its title, once it shows): a left click and
+// wheel turns downwards at a window point, and a key press.
+const std::string kOnTheWindow = "timeout 20 xdotool search --sync --onlyvisible --name '^chestsim$' ";
+std::string Click(int x, int y) {
+  return kOnTheWindow + "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) +
+         " sleep 0.2 click 1 >/dev/null 2>&1";
+}
+std::string WheelDown(int x, int y, int turns) {
+  return kOnTheWindow + "mousemove --window %1 " + std::to_string(x) + " " + std::to_string(y) +
+         " sleep 0.2 click --repeat " + std::to_string(turns) + " --delay 10 5 >/dev/null 2>&1";
+}
+std::string Key(const char* key) { return kOnTheWindow + "windowfocus --sync %1 key " + key + " >/dev/null 2>&1"; }
+
 // Fraction of pixels that differ between two PNG files of the same size.
 double Difference(const fs::path& a, const fs::path& b) {
   SDL_Surface* sa = IMG_Load(a.string().c_str());
@@ -174,11 +221,9 @@ TEST(WindowTest, RealClickOnChestButtonOpensTheLootReveal) {
   ASSERT_TRUE(where.value("ok", false)) << where.dump();
 
   // The click comes from the X server, while the app waits for a tap in real time.
-  const std::string click = "xdotool search --sync --onlyvisible --name '^chestsim$' mousemove --window %1 " +
-                            std::to_string(where["x"].get<int>()) + " " + std::to_string(where["y"].get<int>()) +
-                            " sleep 0.2 click 1 >/dev/null 2>&1 &";
-  ASSERT_EQ(std::system(("sleep 0.5; " + click).c_str()), 0);
+  Background click("sleep 0.5; " + Click(where["x"].get<int>(), where["y"].get<int>()));
   answer = app.Ask("waittap 15");
+  EXPECT_EQ(click.Wait(), 0) << "xdotool failed";
   ASSERT_TRUE(answer.value("ok", false)) << answer.dump();
   EXPECT_EQ(answer["tapped"], chest);
 
@@ -188,20 +233,22 @@ TEST(WindowTest, RealClickOnChestButtonOpensTheLootReveal) {
   // The chest button's interstitial request shows the advert loaded at start: close it by its
   // button, with a real click as well.
   const Json close = app.Ask("locate @close");
-  if (close.value("ok", false)) {
-    ASSERT_TRUE(app.Ask("screenshot " + (fs::path(CHESTSIM_BUILD_DIR) / "screenshot-advert.png").string()).value("ok", false));
-    ASSERT_EQ(std::system(("xdotool search --onlyvisible --name '^chestsim$' mousemove --window %1 " +
-                           std::to_string(close["x"].get<int>()) + " " + std::to_string(close["y"].get<int>()) +
-                           " sleep 0.2 click 1 >/dev/null 2>&1 &").c_str()),
-              0);
-    answer = app.Ask("pause 1.5");
-    EXPECT_FALSE(answer.value("advert", true)) << "the close button ends the advert";
-  }
+  ASSERT_TRUE(close.value("ok", false)) << "the chest's tap shows no advert: " << close.dump();
+  ASSERT_TRUE(
+      app.Ask("screenshot " + (fs::path(CHESTSIM_BUILD_DIR) / "screenshot-advert.png").string()).value("ok", false));
+  Background closeClick(Click(close["x"].get<int>(), close["y"].get<int>()));
+  answer = app.Ask("pause 1.5");
+  EXPECT_EQ(closeClick.Wait(), 0) << "xdotool failed";
+  EXPECT_FALSE(answer.value("advert", true)) << "the close button ends the advert";
   ASSERT_TRUE(app.Ask("frame 10").value("ok", false));
   ASSERT_TRUE(app.Ask("screenshot " + lootShot.string()).value("ok", false));
   EXPECT_GT(Difference(mainShot, lootShot), 0.05) << "the loot reveal changes the screen";
 
   // A scripted tap is a pointer click too: the next tap on the overlay shows the next item.
+  const auto shownItem = [&] { return app.Ask("get LootUnitName")["elements"][0]["text"].get<std::string>(); };
+  const std::string first = shownItem();
+  EXPECT_EQ(app.Ask("tap LootBoxClicked"), (Json{{"ok", true}}));
+  EXPECT_NE(shownItem(), first) << "the tap shows the next item";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
@@ -400,7 +447,8 @@ TEST(WindowTest, ShopTilesAndBonusPricesShowTheirCurrencies) {
 }
 
 // An open pop-up takes every tap outside it: a chest under the restart dialog does not open.
-// Escape, pressed on the keyboard, closes the pop-up as its close button would.
+// Escape, pressed on the keyboard, closes the pop-up as its close button would: the restart
+// dialog and the card detail page alike.
 TEST(WindowTest, PopupBlocksTapsUnderItAndEscapeClosesIt) {
   if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
   if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
@@ -418,16 +466,26 @@ TEST(WindowTest, PopupBlocksTapsUnderItAndEscapeClosesIt) {
   const fs::path shot = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-restart-dialog.png";
   ASSERT_TRUE(app.Ask("screenshot " + shot.string()).value("ok", false));
 
-  ASSERT_EQ(std::system("xdotool search --sync --onlyvisible --name '^chestsim$' windowfocus --sync %1 key Escape "
-                        ">/dev/null 2>&1 &"),
-            0);
-  Json dialog;
-  for (int i = 0; i < 20; ++i) {
-    app.Ask("pause 0.25");
-    dialog = app.Ask("get RestartCanvas");
-    if (!dialog["elements"][0]["visible"].get<bool>()) break;
-  }
-  EXPECT_FALSE(dialog["elements"][0]["visible"].get<bool>()) << "Escape closes the dialog";
+  // Escape on the keyboard: waits, with the window live, until the element is hidden.
+  const auto escapeHides = [&](const std::string& element) {
+    Background escape(Key("Escape"));
+    bool shown = true;
+    for (int i = 0; i < 20 && shown; ++i) {
+      app.Ask("pause 0.25");
+      shown = app.Ask("get " + element)["elements"][0]["visible"].get<bool>();
+    }
+    EXPECT_EQ(escape.Wait(), 0) << "xdotool failed";
+    return !shown;
+  };
+  EXPECT_TRUE(escapeHides("RestartCanvas")) << "Escape closes the dialog";
+
+  // The card detail page is closed by Escape too, and the card list is back.
+  for (const char* step : {"tap CardsButton", "tap Vaskolm"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  ASSERT_TRUE(app.Ask("get StatPage")["elements"][0]["visible"].get<bool>());
+  EXPECT_TRUE(escapeHides("StatPage")) << "Escape closes the card detail page";
+  EXPECT_TRUE(app.Ask("get Vaskolm")["elements"][0]["visible"].get<bool>()) << "the card list shows again";
+
+  ASSERT_EQ(app.Ask("tap ChestOpenClicked"), (Json{{"ok", true}}));
   EXPECT_TRUE(app.Ask("tap ThrummenChestClicked").value("ok", false)) << "the chest answers again";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
@@ -466,13 +524,11 @@ TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
 
   const Json close = app.Ask("locate @close");
   ASSERT_TRUE(close.value("ok", false)) << close.dump();
-  ASSERT_EQ(std::system(("xdotool search --onlyvisible --name '^chestsim$' mousemove --window %1 " +
-                         std::to_string(close["x"].get<int>()) + " " + std::to_string(close["y"].get<int>()) +
-                         " sleep 0.2 click 1 >/dev/null 2>&1 &").c_str()),
-            0);
+  Background click(Click(close["x"].get<int>(), close["y"].get<int>()));
   Json paused;
   for (int i = 0; i < 12 && (paused = app.Ask("pause 0.25")).value("advert", true); ++i) {
   }
+  EXPECT_EQ(click.Wait(), 0) << "xdotool failed";
   EXPECT_FALSE(paused.value("advert", true)) << "the close button ends the video";
   EXPECT_EQ(gems(), "2500") << "one reward";
   app.Ask("quit");
@@ -521,6 +577,116 @@ TEST(WindowTest, CollectionTilesAndSlotsOpenAnOpaqueDetailPage) {
   const fs::path end = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-detail-list-end.png";
   ASSERT_TRUE(app.Ask("screenshot " + end.string()).value("ok", false));
   EXPECT_EQ(Difference(top, end), 0.0) << "the list shows through the detail page";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// The Upgrade plate is one button, as it looks: a real click on its price upgrades the card.
+TEST(WindowTest, AClickOnTheUpgradePriceUpgrades) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("upgrade").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("pref cards string Frundel!1!1!2;").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("pref gold int 100").value("ok", false));
+  ASSERT_TRUE(app.Ask("restart").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false));
+  for (const char* step : {"tap CardsButton", "tap Frundel"}) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  const auto name = [&] { return app.Ask("get StatName")["elements"][0]["text"].get<std::string>(); };
+  ASSERT_EQ(name(), "Level 1 Frundel");
+  const auto [x, y] = Centre(app, "StatUpgradeText");
+  Background click(Click(x, y));
+  const Json answer = app.Ask("waittap 15");
+  EXPECT_EQ(click.Wait(), 0) << "xdotool failed";
+  ASSERT_TRUE(answer.value("ok", false)) << "the click on the price reached no button: " << answer.dump();
+  EXPECT_EQ(answer["tapped"], "UpgradeBtn");
+  EXPECT_EQ(name(), "Level 2 Frundel");
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// The goals list and the arena list scroll above the banner. The wheel turned in the strip
+// between the banner and the tab bar moves nothing, and nothing of the list shows there; turned
+// over the list, it brings the last row fully into view above the banner.
+TEST(WindowTest, ListsScrollAboveTheBannerToTheirLastRow) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("lists").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  // Window points from canvas units, by two elements whose middles are known: the header's
+  // (270, 50) and the tab bar's (270, 920).
+  const auto [headerX, headerY] = Centre(app, "Header");
+  const auto [tabsX, tabsY] = Centre(app, "TabBar");
+  const double perUnit = (tabsY - headerY) / 870.0;
+  const auto windowY = [&](double canvasY) { return static_cast<int>(headerY + (canvasY - 50) * perUnit); };
+  const int middleX = headerX;
+
+  struct List {
+    std::vector<const char*> open;
+    const char* close;
+    const char* lastText;    // the text of the last row
+    const char* lastBottom;  // the element at the bottom of the last row
+    double belowMiddle;      // canvas units from that element's middle to its bottom
+    int turns;               // wheel turns from the top to the end
+  };
+  for (const List& list : {List{{"tap AchievementsClicked"},
+                                "tap AchievementsClicked_No",
+                                "ReachAmvelkText",
+                                "currentAmvelkBarBack",
+                                7,
+                                130},
+                           List{{"tap ArenasButton", "tap ArenaListClick"},
+                                "tap CloseBtnClicked",
+                                "ArenaListRow23",
+                                "ArenaListRow23",
+                                18,
+                                12}}) {
+    SCOPED_TRACE(list.lastText);
+    for (const char* step : list.open) ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+    ASSERT_TRUE(app.Ask("pause 0.3").value("ok", false));
+    const fs::path top = fs::path(CHESTSIM_BUILD_DIR) / (std::string("screenshot-list-top-") + list.lastText + ".png");
+    const fs::path still =
+        fs::path(CHESTSIM_BUILD_DIR) / (std::string("screenshot-list-still-") + list.lastText + ".png");
+    const fs::path end = fs::path(CHESTSIM_BUILD_DIR) / (std::string("screenshot-list-end-") + list.lastText + ".png");
+    ASSERT_TRUE(app.Ask("screenshot " + top.string()).value("ok", false));
+
+    Background below(WheelDown(middleX, windowY(870), 5));
+    ASSERT_TRUE(app.Ask("pause 1.5").value("ok", false));
+    EXPECT_EQ(below.Wait(), 0) << "xdotool failed";
+    ASSERT_TRUE(app.Ask("screenshot " + still.string()).value("ok", false));
+    EXPECT_EQ(Difference(top, still), 0.0) << "the wheel below the banner moved the list";
+
+    Background over(WheelDown(middleX, windowY(500), list.turns));
+    ASSERT_TRUE(app.Ask("pause 3").value("ok", false));
+    EXPECT_EQ(over.Wait(), 0) << "xdotool failed";
+    ASSERT_TRUE(app.Ask("screenshot " + end.string()).value("ok", false));
+    EXPECT_GT(Difference(top, end), 0.01) << "the wheel over the list does not scroll it";
+
+    // The last row lies whole above the banner's top edge (canvas 810), and its text is drawn.
+    const int bottom = Centre(app, list.lastBottom).second + static_cast<int>(list.belowMiddle * perUnit);
+    EXPECT_LE(bottom, windowY(810)) << "the last row runs under the banner";
+    const int textY = Centre(app, list.lastText).second;
+    const Shot shot(end);
+    ASSERT_TRUE(shot.Ok());
+    const double k = shot.Scale();
+    int ink = 0;
+    for (int x = static_cast<int>(20 * k); x < static_cast<int>(340 * k); ++x) {
+      const std::uint32_t p = shot.At(x, textY);
+      ink += ((p >> 16) & 0xFF) > 200 && ((p >> 8) & 0xFF) > 200 && (p & 0xFF) > 200 ? 1 : 0;
+    }
+    EXPECT_GT(ink, 10) << "the last row's text is not drawn";
+    // The strip below the banner is the pop-up's own plain colour, at the top and at the end.
+    for (const fs::path& png : {top, end}) {
+      const Shot s(png);
+      std::set<std::uint32_t> strip;
+      for (int y = static_cast<int>(862 * k); y < static_cast<int>(878 * k); ++y) {
+        for (int x = static_cast<int>(20 * k); x < static_cast<int>(520 * k); ++x) strip.insert(s.At(x, y) & 0xFFFFFFu);
+      }
+      EXPECT_EQ(strip, (std::set<std::uint32_t>{0x282E48u})) << png.filename() << ": rows show below the banner";
+    }
+    ASSERT_EQ(app.Ask(list.close), (Json{{"ok", true}}));
+  }
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
