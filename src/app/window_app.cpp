@@ -49,10 +49,14 @@ class WindowDriver final : public Driver {
  protected:
   bool DoTap(std::string_view name, std::string& error, bool& failed) override {
     Follow();
+    if (TapTarget(name) == nullptr) return TapHost(name, error, failed);  // the host names the reason of the refusal
+    // A player closes a shown advert before tapping on, and the frame that brings a video's close
+    // (and its reward's reload of the scene) to the app passes before the tap can land.
+    shell_.CloseAdOverlay();
+    if (shell_.VideoClosing()) DoFrame();
     UiElement* element = TapTarget(name);
-    if (element == nullptr) return TapHost(name, error, failed);  // the host names the reason of the refusal
+    if (element == nullptr) return TapHost(name, error, failed);
     Scene* scene = Runtime().Host().Current();
-    shell_.CloseAdOverlay();  // a player closes a shown advert before tapping on
     BringIntoView(*element);
     const auto order = DrawOrder(*scene);
     float cx = 0, cy = 0;

@@ -276,6 +276,8 @@ void WindowShell::CloseAdOverlay() {
   forceDraw_ = true;
 }
 
+bool WindowShell::VideoClosing() const noexcept { return !AdOverlayUp() && ads_ != nullptr && ads_->RewardedShowing(); }
+
 void WindowShell::ShowNotice(const std::string& text) {
   notice_ = notice_.empty() ? text : notice_ + "\n\n" + text;
   forceDraw_ = true;
@@ -309,7 +311,7 @@ void WindowShell::Handle(const SDL_Event& event) {
       if (event.key.keysym.sym != SDLK_ESCAPE) break;
       if (AdOverlayUp()) {
         CloseAdOverlay();
-      } else if (scene != nullptr) {
+      } else if (scene != nullptr && !VideoClosing()) {
         // Escape closes the topmost pop-up as its close button would.
         const UiElement* popup = TopPopup(DrawOrder(*scene));
         if (popup != nullptr && !popup->closeButton.empty()) {
@@ -329,6 +331,7 @@ void WindowShell::Handle(const SDL_Event& event) {
         if (Contains(kAdCloseRect, p.x, p.y)) CloseAdOverlay();
         break;
       }
+      if (VideoClosing()) break;
       if (const AdView ads = Ads(); ads.banner && Contains(*ads.banner, p.x, p.y)) break;
       if (scene != nullptr) gesture_.Press(*scene, p.x, p.y);
       break;

@@ -83,6 +83,10 @@ class WindowShell {
   [[nodiscard]] bool AdOverlayUp() const noexcept { return overlay_ != AdView::Overlay::None; }
   // Closes a shown advert as its close button does (a rewarded video still playing earns nothing).
   void CloseAdOverlay();
+  // Whether a rewarded video's overlay is closed but its close (with its reward's reload of the
+  // scene) has not reached the app yet: until the next frame delivers it, the scene takes no
+  // input, or a chest opened in between would lose its reveal to that reload.
+  [[nodiscard]] bool VideoClosing() const noexcept;
 
  private:
   WindowShell() = default;

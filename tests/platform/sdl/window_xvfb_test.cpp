@@ -531,6 +531,16 @@ TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(click.Wait(), 0) << "xdotool failed";
   EXPECT_FALSE(paused.value("advert", true)) << "the close button ends the video";
   EXPECT_EQ(gems(), "2500") << "one reward";
+
+  // A chest tapped the moment a video ends closes it first; the video's close and its reward's
+  // reload of the scene reach the app before the chest opens, so its reveal is not thrown away.
+  ASSERT_TRUE(app.Ask("ads rewarded ready").value("ok", false));
+  ASSERT_TRUE(app.Ask("tap ShowRewardedAdVideo").value("ok", false));
+  ASSERT_TRUE(app.Ask("wait 5").value("ok", false));
+  ASSERT_TRUE(app.Ask("tap ThrummenChestClicked").value("ok", false)) << app.Errors();
+  ASSERT_TRUE(app.Ask("wait 0.5").value("ok", false));
+  EXPECT_EQ(gems(), "5000") << "the second watched video pays too";
+  EXPECT_EQ(app.Ask("tap LootBoxClicked"), (Json{{"ok", true}})) << "the chest's reveal is still up";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
