@@ -54,7 +54,9 @@ class WindowDriver final : public Driver {
     if (element == nullptr || !element->HasButton() || !element->EffectivelyShown()) {
       return Driver::DoTap(name, error, failed);  // the host names the reason of the refusal
     }
-    shell_.CloseAdOverlay();  // a player closes a shown advert before tapping on
+    // A player closes a shown advert, and the store's notice, before tapping on.
+    shell_.CloseAdOverlay();
+    shell_.CloseNotice();
     BringIntoView(*element);
     const auto order = DrawOrder(*scene);
     float cx = 0, cy = 0;
@@ -150,12 +152,14 @@ class WindowDriver final : public Driver {
   }
 
  private:
-  // A restart makes a new runtime (possibly at the old one's address); the window follows it.
+  // A restart makes a new runtime (possibly at the old one's address); the window follows it,
+  // and shows what opening the store had to say, as a start without a script does.
   void Follow() {
     if (Starts() != attached_) {
       AppRuntime& runtime = Runtime();
       attached_ = Starts();
       shell_.Attach(runtime.Host(), runtime.Ads());
+      for (const std::string& notice : runtime.StoreNotices()) shell_.ShowNotice(notice);
     }
   }
 
