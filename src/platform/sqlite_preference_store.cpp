@@ -1063,10 +1063,11 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   // before its end, or a log of committed data lies beside it.
   if (ec || size == 0) {
     if (!FinishRescue(impl->path)) {
-      if (fs::exists(WithSuffix(impl->path, "-wal"), ec)) {
+      const fs::path wal = WithSuffix(impl->path, "-wal");
+      if (const auto logSize = fs::file_size(wal, ec); !ec && logSize > 0) {
         Rescue(impl->path, Damage::LogOnly, "a write-ahead log without its database", 0, {}, {});
       } else {
-        RemoveIfPresent(impl->path);
+        for (const fs::path& file : {impl->path, wal}) RemoveIfPresent(file);
         CreateFresh(impl->path);
       }
     }

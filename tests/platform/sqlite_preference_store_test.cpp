@@ -592,13 +592,23 @@ TEST_F(SqliteStoreTest, EachDamageGetsItsOwnAsideName) {
   EXPECT_THAT(contents, ::testing::UnorderedElementsAre("garbage number 0", "garbage number 1"));
 }
 
+// An empty database, or an empty log without a database, holds nothing to keep.
 TEST_F(SqliteStoreTest, AnEmptyFileIsTakenAsAFreshStore) {
-  WriteBytes(DbPath(), "");
-  ::testing::internal::CaptureStderr();
-  SqlitePreferenceStore::Open(dir_)->SetInt("gold", 3);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 3);
-  EXPECT_TRUE(AsideFiles().empty());
+  const fs::path wal = fs::path(DbPath()) += "-wal";
+  const std::vector<std::vector<fs::path>> cases = {{DbPath()}, {DbPath(), wal}, {wal}};
+  for (const auto& empty : cases) {
+    SCOPED_TRACE(empty.size() == 2 ? "both empty" : empty[0].filename().string() + " empty");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const fs::path& file : empty) WriteBytes(file, "");
+    ::testing::internal::CaptureStderr();
+    SqlitePreferenceStore::Open(dir_)->SetInt("gold", 3);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 3);
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+  }
 }
 
 TEST_F(SqliteStoreTest, AWriteAheadLogWithoutItsDatabaseIsMovedAsideToo) {
