@@ -43,7 +43,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Opens (creating it and its directory when needed) the store in `dir`, or in
   // DefaultDirectory() when `dir` is empty. Throws StoreError when the directory cannot be
   // created, the store is in use by another opener, the database path is a dangling link or not
-  // a regular file, or the database cannot be opened.
+  // a regular file, the database cannot be opened, or a damaged one cannot be kept aside (a full
+  // disk: nothing has moved then, and the next start does it again).
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dir = {});
 
   // $XDG_DATA_HOME/chestsim when XDG_DATA_HOME is an absolute path, else ~/.local/share/chestsim.
