@@ -63,8 +63,8 @@ class AppRuntime {
   [[nodiscard]] SoundPlayer& Sound() noexcept { return *sound_; }
   [[nodiscard]] UrlOpener& Urls() noexcept { return *urls_; }
   [[nodiscard]] SpriteLibrary& Sprites() noexcept { return sprites_; }
-  // What opening the store said about its file (moved aside, damaged values), one line each;
-  // the window shows these too.
+  // What opening the store had to tell the user about its file (kept aside, what was kept), one
+  // notice each; the window shows these too.
   [[nodiscard]] const std::vector<std::string>& StoreNotices() const noexcept { return storeNotices_; }
 
  private:

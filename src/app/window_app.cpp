@@ -50,9 +50,11 @@ class WindowDriver final : public Driver {
   bool DoTap(std::string_view name, std::string& error, bool& failed) override {
     Follow();
     if (TapTarget(name) == nullptr) return TapHost(name, error, failed);  // the host names the reason of the refusal
-    // A player closes a shown advert before tapping on, and the frame that brings a video's close
-    // (and its reward's reload of the scene) to the app passes before the tap can land.
+    // A player closes a shown advert, and the store's notice, before tapping on; the frame that
+    // brings a video's close (and its reward's reload of the scene) to the app passes before the
+    // tap can land.
     shell_.CloseAdOverlay();
+    shell_.CloseNotice();
     if (shell_.VideoClosing()) DoFrame();
     UiElement* element = TapTarget(name);
     if (element == nullptr) return TapHost(name, error, failed);
@@ -152,12 +154,14 @@ class WindowDriver final : public Driver {
   }
 
  private:
-  // A restart makes a new runtime (possibly at the old one's address); the window follows it.
+  // A restart makes a new runtime (possibly at the old one's address); the window follows it,
+  // and shows what opening the store had to say, as a start without a script does.
   void Follow() {
     if (Starts() != attached_) {
       AppRuntime& runtime = Runtime();
       attached_ = Starts();
       shell_.Attach(runtime.Host(), runtime.Ads());
+      for (const std::string& notice : runtime.StoreNotices()) shell_.ShowNotice(notice);
     }
   }
 

@@ -6,15 +6,22 @@
 // instant leaves each commit wholly present or wholly absent. The store holds an exclusive lock on
 // its directory itself for its lifetime: a second opener, in this process or another, is refused,
 // whatever happens to the files inside. No other SQLite connection can read or write the file
-// while the store is open. A database file that cannot be read as this store is moved
-// aside under a timestamped name (never overwritten) and a fresh store is started, with one line
-// on stderr. A database path that is a dangling link or not a regular file is refused untouched.
+// while the store is open. A database path that is a dangling link or not a regular file is
+// refused untouched.
+//
+// Every value has a check beside it. A file that SQLite cannot read or check as this store is
+// kept aside under a timestamped name (never overwritten) and a fresh store takes its place; a
+// file whose rows fail their checks is kept aside the same way, and the new store holds every
+// value that passed. Either way the new store is built whole under a temporary name before the
+// damaged file is moved, a start that finds the work half done finishes it, and the notice for
+// the user is kept in the new store until an open has said it.
 #pragma once
 
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/preference_store.h"
@@ -36,7 +43,8 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // Opens (creating it and its directory when needed) the store in `dir`, or in
   // DefaultDirectory() when `dir` is empty. Throws StoreError when the directory cannot be
   // created, the store is in use by another opener, the database path is a dangling link or not
-  // a regular file, or the database cannot be opened.
+  // a regular file, the database cannot be opened, or a damaged one cannot be kept aside (a full
+  // disk: nothing has moved then, and the next start does it again).
   static std::unique_ptr<SqlitePreferenceStore> Open(const std::filesystem::path& dir = {});
 
   // $XDG_DATA_HOME/chestsim when XDG_DATA_HOME is an absolute path, else ~/.local/share/chestsim.
@@ -57,19 +65,22 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void SetString(std::string_view key, std::string_view value) override;
   void DeleteAll() override;
   [[nodiscard]] bool Dirty() const override;
-  // Throws StoreError when the transaction fails; the file then holds none of it, and the
-  // pending changes stay pending for the next commit.
+  // Throws StoreError when the transaction fails; the file then holds none of it, and the view
+  // goes back to what the file holds: every write since the last commit is taken back.
   void Commit() override;
   // Every Set and DeleteAll call, and every failed commit.
   [[nodiscard]] std::optional<std::uint64_t> WriteCount() const override;
   [[nodiscard]] std::vector<std::pair<std::string, PreferenceValue>> Entries() const override;
 
-  // What the open said on stderr about the file (moved aside, damaged values), one line each,
-  // without the program's name; empty when the store opened as it was.
+  // What the open had to tell the user about the file, in plain words (what happened, what was
+  // kept, where the damaged file is now; a path stands on a line of its own), one notice each;
+  // empty when the store opened as it was. Each is also written to stderr on one line, followed
+  // by a line with SQLite's or the checks' own account of the damage.
   [[nodiscard]] const std::vector<std::string>& Notices() const noexcept;
 
-  // The database file of this store.
-  [[nodiscard]] const std::filesystem::path& DatabasePath() const noexcept;
+  // For tests of a rescue: `hook` is called with the name of each step ("write", "first sync",
+  // "move aside", "move log", "rename", "second sync", "forget notice") right before it runs.
+  static void SetStepHook(void (*hook)(std::string_view step)) noexcept;
 
  private:
   struct Impl;

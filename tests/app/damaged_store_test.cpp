@@ -1,15 +1,21 @@
-// The app on a store whose collection value was damaged where SQLite does not look: the tail of
-// a late-game "cards" value (many spare copies, so long that it reaches an overflow page), on
-// that page, zeroed.
+// The app on stores in trouble: a played store damaged where SQLite does not look (the tail of a
+// late-game "cards" value on its overflow page, a key's name), and a disk that is full.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
-
-#include <nlohmann/json.hpp>
+#include <vector>
 
 #include "app/driver.h"
 #include "app/temp_dir.h"
@@ -54,6 +60,7 @@ std::vector<fs::path> AsideFiles(const fs::path& dir) {
   return found;
 }
 
+// The collection with its tail zeroed on its overflow page.
 TEST(DamagedCollectionTest, IsKeptAsideAndNeverWrittenBack) {
   testing::TempDir data;
   AppOptions options;
@@ -92,7 +99,7 @@ TEST(DamagedCollectionTest, IsKeptAsideAndNeverWrittenBack) {
     ::testing::internal::CaptureStderr();
     Driver driver(options);
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find("damaged values (cards)"), std::string::npos) << said;
+    EXPECT_NE(said.find("values that failed their checks: cards"), std::string::npos) << said;
     ASSERT_EQ(driver.Runtime().StoreNotices().size(), 1u);
     ASSERT_EQ(driver.Execute("wait 1"), R"({"ok":true,"frames":60})");
     // Play goes on from what could be trusted, and writes to the fresh store only.
@@ -104,6 +111,117 @@ TEST(DamagedCollectionTest, IsKeptAsideAndNeverWrittenBack) {
   const auto aside = AsideFiles(data.Path());
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadBytes(aside[0]), bytes) << "the damaged file was written to";
+}
+
+// A played store, closed: every value and check in the database file itself.
+std::vector<std::pair<std::string, PreferenceValue>> PlayedStore(const fs::path& dir) {
+  AppOptions options;
+  options.dataDir = dir;
+  options.seed = 5;
+  {
+    Driver driver(options);
+    EXPECT_EQ(driver.Execute("wait 1"), R"({"ok":true,"frames":60})");
+    for (const char* chest : {"WistradChestClicked", "PelloryChestClicked", "ThrummenChestClicked"}) {
+      for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(driver.Execute(std::string("tap ") + chest), R"({"ok":true})");
+        while (driver.Execute("tap LootBoxClicked") == R"({"ok":true})") {
+        }
+      }
+    }
+  }
+  return SqlitePreferenceStore::Open(dir)->Entries();
+}
+
+// One bit of a key's name changed, in the row of its value or in the row of its check: the check
+// no longer stands beside its value. Every such start says the file was damaged and keeps it
+// aside as it was, and no value is lost: the check still confirms its value under its own name.
+TEST(DamagedKeyNameTest, IsFoundAndLosesNoValue) {
+  testing::TempDir data;
+  const auto before = PlayedStore(data.Path());
+  ASSERT_GT(before.size(), 250u);
+  const fs::path db = data.Path() / SqlitePreferenceStore::kDatabaseName;
+  const std::string bytes = ReadBytes(db);
+  const std::size_t page = (static_cast<unsigned char>(bytes.at(16)) << 8) | static_cast<unsigned char>(bytes.at(17));
+  int trials = 0;
+  for (const std::string key : {"wistradChestCount", "cards", "AvgElixir"}) {
+    // The rows on leaf pages of an index b-tree (0x0a) whose record begins with this key: the
+    // value's and the check's (a record header of 3 bytes: key and sum).
+    std::vector<std::size_t> rows;
+    const auto at = [&](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(bytes[i])); };
+    for (std::size_t pos = bytes.find(key); pos != std::string::npos; pos = bytes.find(key, pos + 1)) {
+      const std::size_t pageStart = pos / page * page + (pos < page ? 100 : 0);
+      for (std::size_t header = 3; header <= 5 && header < pos; ++header) {
+        if (at(pageStart) == 0x0a && at(pos - header) == header && at(pos - header + 1) == 13 + 2 * key.size()) {
+          rows.push_back(pos);
+        }
+      }
+    }
+    ASSERT_EQ(rows.size(), 2u) << key;
+    for (const std::size_t row : rows) {
+      for (std::size_t i = 0; i < key.size(); ++i) {
+        for (int bit = 0; bit < 8; ++bit) {
+          SCOPED_TRACE(fmt::format("{}: bit {} of byte {} of the row at {}", key, bit, i, row));
+          fs::remove_all(data.Path());
+          fs::create_directories(data.Path());
+          std::string flipped = bytes;
+          flipped[row + i] = static_cast<char>(flipped[row + i] ^ (1 << bit));
+          std::ofstream(db, std::ios::binary | std::ios::trunc) << flipped;
+          ::testing::internal::CaptureStderr();
+          const auto store = SqlitePreferenceStore::Open(data.Path());
+          const std::string said = ::testing::internal::GetCapturedStderr();
+          ASSERT_EQ(store->Notices().size(), 1u) << said;
+          EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("every saved value in it passed its check"));
+          EXPECT_EQ(store->Entries(), before);
+          const auto aside = AsideFiles(data.Path());
+          ASSERT_EQ(aside.size(), 1u);
+          EXPECT_EQ(ReadBytes(aside[0]), flipped);
+          ++trials;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(trials, 2 * 8 * (17 + 5 + 9));
+}
+
+// On a full disk `pref` answers ok:false and changes nothing: the value it could not commit is
+// not in the store, and a later successful command does not write it either.
+TEST(FullDiskTest, AFailedPrefChangesNothing) {
+  testing::TempDir data;
+  AppOptions options;
+  options.dataDir = data.Path();
+  options.seed = 3;
+  const fs::path wal = data.Path() / (std::string(SqlitePreferenceStore::kDatabaseName) + "-wal");
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 0;
+    {
+      Driver driver(options);
+      const auto expect = [&](const std::string& line, const std::string& answer, int failure) {
+        if (code == 0 && driver.Execute(line).rfind(answer, 0) != 0) code = failure;
+      };
+      expect("pref gold int 7", R"({"ok":true})", 1);
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      rlimit small = limit;
+      small.rlim_cur = fs::file_size(wal);
+      ::setrlimit(RLIMIT_FSIZE, &small);
+      expect("pref cards string " + std::string(30000, 'c'), R"({"ok":false,"error":"preference store: )", 2);
+      expect("pref gold int 8", R"({"ok":false,"error":"preference store: )", 3);
+      expect("store gold cards", R"({"ok":true,"store":[{"key":"gold","type":"int","value":7}]})", 4);
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      expect("pref gem int 2", R"({"ok":true})", 5);
+    }
+    std::_Exit(code);
+  }
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  ASSERT_EQ(WEXITSTATUS(status), 0);
+  const auto store = SqlitePreferenceStore::Open(data.Path());
+  EXPECT_FALSE(store->HasKey("cards"));
+  EXPECT_EQ(store->GetInt("gold"), 7);
+  EXPECT_EQ(store->GetInt("gem"), 2);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/sqlite_preference_store.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,12 +16,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <limits>
+#include <optional>
 #include <random>
+#include <set>
 #include <string>
+#include <string_view>
 #include <thread>
-
-#include <fmt/core.h>
 
 namespace chestsim {
 namespace {
@@ -47,7 +50,8 @@ class SqliteStoreTest : public ::testing::Test {
     std::vector<fs::path> found;
     for (const auto& entry : fs::directory_iterator(dir_)) {
       const std::string name = entry.path().filename().string();
-      if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos) found.push_back(entry.path());
+      if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos)
+        found.push_back(entry.path());
     }
     return found;
   }
@@ -88,8 +92,8 @@ std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 TEST_F(SqliteStoreTest, ValuesKeepTypeAndBitsAcrossReopen) {
   constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
   constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-  const std::vector<std::pair<std::string, std::int32_t>> ints = {{"zero", 0}, {"neg", -1}, {"min", kMin}, {"max", kMax},
-                                                                  {"gold", 123456789}};
+  const std::vector<std::pair<std::string, std::int32_t>> ints = {
+      {"zero", 0}, {"neg", -1}, {"min", kMin}, {"max", kMax}, {"gold", 123456789}};
   const std::vector<std::pair<std::string, float>> floats = {
       {"third", 1.0f / 3.0f},
       {"tiny", std::numeric_limits<float>::denorm_min()},
@@ -99,13 +103,12 @@ TEST_F(SqliteStoreTest, ValuesKeepTypeAndBitsAcrossReopen) {
       {"-inf", -std::numeric_limits<float>::infinity()},
       {"nan", std::bit_cast<float>(0x7fc01234u)},  // a quiet NaN with a payload
       {"avg", 3.14159274f}};
-  const std::vector<std::pair<std::string, std::string>> strings = {
-      {"empty", ""},
-      {"cards", "Tulvane,3,4,1;Orrisk,1,0,0;"},
-      {"utf8", "Zéphyr \xE2\x9C\xA8 \xF0\x9F\x83\x8F"},
-      {"nul", std::string("a\0b", 3)},
-      {"Key", "upper"},
-      {"key", "lower"}};
+  const std::vector<std::pair<std::string, std::string>> strings = {{"empty", ""},
+                                                                    {"cards", "Tulvane,3,4,1;Orrisk,1,0,0;"},
+                                                                    {"utf8", "Zéphyr \xE2\x9C\xA8 \xF0\x9F\x83\x8F"},
+                                                                    {"nul", std::string("a\0b", 3)},
+                                                                    {"Key", "upper"},
+                                                                    {"key", "lower"}};
   {
     auto store = SqlitePreferenceStore::Open(dir_);
     for (const auto& [k, v] : ints) store->SetInt(k, v);
@@ -167,9 +170,9 @@ TEST_F(SqliteStoreTest, WritesAreSeenAtOnceAndCommitClearsDirty) {
   using ::testing::Pair;
   store->SetString("b", "x");
   store->SetFloat("a", 1.5f);
-  EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("a", PreferenceValue(1.5f)),
-                                                      Pair("b", PreferenceValue(std::string("x"))),
-                                                      Pair("gold", PreferenceValue(std::int32_t{6}))));
+  EXPECT_THAT(store->Entries(),
+              ::testing::ElementsAre(Pair("a", PreferenceValue(1.5f)), Pair("b", PreferenceValue(std::string("x"))),
+                                     Pair("gold", PreferenceValue(std::int32_t{6}))));
 }
 
 // A write of the value a key holds changes nothing; floats count as equal only bit for bit.
@@ -235,7 +238,8 @@ TEST_F(SqliteStoreTest, NoOtherConnectionReadsOrWritesTheFileWhileTheStoreIsOpen
   store->SetInt("kept", 2);
   store->Commit();
   store = nullptr;
-  EXPECT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 99 WHERE key = 'kept'", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(other, "UPDATE prefs SET value = 99 WHERE key = 'kept'", nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(other);
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("kept"), 99);
 }
@@ -281,7 +285,7 @@ TEST_F(SqliteStoreTest, DeleteAllEmptiesTheViewAndTheFileAtTheNextCommit) {
   auto store = SqlitePreferenceStore::Open(dir_);
   using ::testing::Pair;
   EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("fresh", PreferenceValue(std::string("yes"))),
-                                                      Pair("k7", PreferenceValue(std::int32_t{-7}))));
+                                                       Pair("k7", PreferenceValue(std::int32_t{-7}))));
   // DeleteAll alone, committed, leaves an empty file.
   store->DeleteAll();
   store->Commit();
@@ -308,8 +312,14 @@ TEST_F(SqliteStoreTest, DefaultDirectoryFollowsXdgDataHomeThenHome) {
   SqlitePreferenceStore::Open()->SetInt("gold", 1);
   EXPECT_TRUE(fs::exists(dir_ / "chestsim" / SqlitePreferenceStore::kDatabaseName));
 
-  if (old_xdg != nullptr) ::setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
-  if (old_home != nullptr) ::setenv("HOME", saved_home.c_str(), 1); else ::unsetenv("HOME");
+  if (old_xdg != nullptr)
+    ::setenv("XDG_DATA_HOME", saved_xdg.c_str(), 1);
+  else
+    ::unsetenv("XDG_DATA_HOME");
+  if (old_home != nullptr)
+    ::setenv("HOME", saved_home.c_str(), 1);
+  else
+    ::unsetenv("HOME");
 }
 
 TEST_F(SqliteStoreTest, OpenFailsClearlyWhenTheDirectoryCannotBeMade) {
@@ -318,50 +328,56 @@ TEST_F(SqliteStoreTest, OpenFailsClearlyWhenTheDirectoryCannotBeMade) {
   EXPECT_THROW(SqlitePreferenceStore::Open(dir_ / "file" / "sub"), StoreError);
 }
 
-TEST_F(SqliteStoreTest, AFailedCommitThrowsWritesNothingAndStaysPending) {
-  // In a child whose files may not grow: the next commit cannot extend the log and fails.
-  const auto failingCommit = [this](bool retry) {
-    return InChild([&] {
-      auto store = SqlitePreferenceStore::Open(dir_);
-      store->SetInt("gold", 1);
-      store->Commit();
-      ::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      rlimit small = limit;
-      small.rlim_cur = fs::file_size(fs::path(DbPath()) += "-wal");
-      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
-      store->SetInt("gold", 2);
-      store->DeleteAll();
-      store->SetInt("gem", 3);
-      store->SetString("cards", std::string(20000, 'c'));
+// A failed commit changes nothing: the file holds none of it and the view takes every write
+// since the last commit back (a DeleteAll included), so a later commit cannot write it either.
+TEST_F(SqliteStoreTest, AFailedCommitThrowsAndChangesNothing) {
+  // In a child whose files may not grow: a commit that has to extend the log fails.
+  const int code = InChild([this] {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    store->SetInt("gold", 1);
+    store->SetFloat("avg", 2.5f);
+    store->Commit();
+    const auto committed = store->Entries();
+    ::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    rlimit small = limit;
+    small.rlim_cur = fs::file_size(fs::path(DbPath()) += "-wal");
+    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+    const std::function<void()> batches[] = {
+        [&] {
+          store->SetInt("gold", 2);
+          store->DeleteAll();
+          store->SetInt("gem", 3);
+          store->SetString("cards", std::string(20000, 'c'));
+        },
+        [&] {
+          store->SetString("gold", "now a text");
+          store->SetFloat("avg", 3.5f);
+          store->SetString("cards", std::string(20000, 'd'));
+        },
+    };
+    for (const auto& batch : batches) {
+      batch();
       const auto writes = store->WriteCount();
       try {
         store->Commit();
         return 11;
       } catch (const StoreError&) {
       }
-      if (store->WriteCount() <= writes) return 14;  // what it holds may no longer be what was written
-      if (!store->Dirty() || store->GetInt("gem") != 3 || store->HasKey("gold")) return 12;
-      if (!retry) return 0;  // ends without a commit
-      ::setrlimit(RLIMIT_FSIZE, &limit);
-      store->Commit();
-      return store->Dirty() ? 13 : 0;
-    });
-  };
-  ASSERT_EQ(failingCommit(false), 0);
-  {
-    auto store = SqlitePreferenceStore::Open(dir_);
-    using ::testing::Pair;
-    EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("gold", PreferenceValue(std::int32_t{1}))));
-  }
-  fs::remove_all(dir_);
-  fs::create_directories(dir_);
-  ASSERT_EQ(failingCommit(true), 0);
-  auto store = SqlitePreferenceStore::Open(dir_);
-  EXPECT_EQ(store->GetInt("gem"), 3);
-  EXPECT_EQ(store->GetString("cards"), std::string(20000, 'c'));
-  EXPECT_FALSE(store->HasKey("gold"));
+      if (store->WriteCount() <= writes) return 12;  // what it holds may no longer be what was written
+      if (store->Dirty() || store->Entries() != committed) return 13;
+    }
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    store->SetInt("gem", 4);
+    store->Commit();
+    return 0;
+  });
+  ASSERT_EQ(code, 0);
+  using ::testing::Pair;
+  EXPECT_THAT(SqlitePreferenceStore::Open(dir_)->Entries(),
+              ::testing::ElementsAre(Pair("avg", PreferenceValue(2.5f)), Pair("gem", PreferenceValue(std::int32_t{4})),
+                                     Pair("gold", PreferenceValue(std::int32_t{1}))));
 }
 
 // --- damaged database files ---------------------------------------------------------------
@@ -369,7 +385,8 @@ TEST_F(SqliteStoreTest, AFailedCommitThrowsWritesNothingAndStaysPending) {
 // Builds a real store with enough rows to span many pages, closed (so the log is folded in).
 void FillStore(const fs::path& dir) {
   auto store = SqlitePreferenceStore::Open(dir);
-  for (int i = 0; i < 2000; ++i) store->SetString(fmt::format("key{:04}", i), std::string(100, 'a' + static_cast<char>(i % 26)));
+  for (int i = 0; i < 2000; ++i)
+    store->SetString(fmt::format("key{:04}", i), std::string(100, 'a' + static_cast<char>(i % 26)));
   store->Commit();
 }
 
@@ -448,13 +465,17 @@ TEST_P(DamagedStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     store->SetInt("gold", 99);
   }
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_THAT(said, ::testing::HasSubstr("moved to"));
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  // The notice in plain words on one line, then what was wrong on a second.
+  EXPECT_THAT(said, ::testing::StartsWith("chestsim: Your saved progress could not be read, so the game starts over "
+                                          "and none of it was kept. The damaged file was kept as "));
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+  EXPECT_THAT(said, ::testing::HasSubstr("\nchestsim: what was wrong with " + DbPath().string() + ": "));
 
   const auto aside = AsideFiles();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_EQ(ReadBytes(aside[0]), original);
   EXPECT_THAT(said, ::testing::HasSubstr(aside[0].string()));
+  EXPECT_FALSE(fs::exists(fs::path(aside[0]) += "-wal")) << "an empty log is not kept beside it";
 
   // The fresh store works and is not moved again.
   ::testing::internal::CaptureStderr();
@@ -500,15 +521,21 @@ TEST_F(SqliteStoreTest, AValueDamagedOnItsOverflowPageIsKeptAsideNotWrittenBack)
     EXPECT_EQ(store->GetInt("counter123"), 123);
     EXPECT_EQ(store->GetFloat("AvgElixir"), 3.25f);
     ASSERT_EQ(store->Notices().size(), 1u);
-    EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("damaged values (cards)"));
+    EXPECT_EQ(store->Notices()[0],
+              "Part of your saved progress was damaged: 1 of your 202 saved values failed its check and was left out. "
+              "The other 201 were kept, and the game goes on from them.\nThe damaged file was kept as\n" +
+                  AsideFiles().at(0).string());
     store->SetString("cards", "Tulvane 1 0");  // the next tap writes a collection again
   }
   const std::string said = ::testing::internal::GetCapturedStderr();
-  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
+  EXPECT_THAT(said, ::testing::HasSubstr("\nchestsim: what was wrong with " + DbPath().string() +
+                                         ": values that failed their checks: cards\n"));
   const auto aside = AsideFiles();
   ASSERT_EQ(aside.size(), 1u);
   EXPECT_THAT(said, ::testing::HasSubstr(aside[0].string()));
   EXPECT_EQ(ReadBytes(aside[0]), bytes);
+  EXPECT_FALSE(fs::exists(fs::path(aside[0]) += "-wal"));
 
   ::testing::internal::CaptureStderr();
   {
@@ -527,11 +554,13 @@ TEST_F(SqliteStoreTest, AValueDamagedOnItsOverflowPageIsKeptAsideNotWrittenBack)
 TEST_F(SqliteStoreTest, StoresWithoutValueChecksLoadBothWays) {
   { SqlitePreferenceStore::Open(dir_)->SetString("cards", "Tulvane 1 0"); }
   // A file of that release: no checks, and its writes go to "prefs" only.
-  RunSql(DbPath(), "DROP TRIGGER prefs_check_insert; DROP TRIGGER prefs_check_update; DROP TRIGGER prefs_check_delete; "
-                   "DROP TABLE prefs_check; INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('gold', 0, 5)");
+  RunSql(DbPath(),
+         "DROP TRIGGER prefs_check_insert; DROP TRIGGER prefs_check_update; DROP TRIGGER prefs_check_delete; "
+         "DROP TABLE prefs_check; INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('gold', 0, 5)");
   { SqlitePreferenceStore::Open(dir_)->SetInt("gem", 6); }
-  RunSql(DbPath(), "UPDATE prefs SET value = 'Orrisk 2 1' WHERE key = 'cards'; "
-                   "INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('gem', 0, 8)");
+  RunSql(DbPath(),
+         "UPDATE prefs SET value = 'Orrisk 2 1' WHERE key = 'cards'; "
+         "INSERT OR REPLACE INTO prefs (key, type, value) VALUES ('gem', 0, 8)");
   ::testing::internal::CaptureStderr();
   auto store = SqlitePreferenceStore::Open(dir_);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
@@ -563,13 +592,23 @@ TEST_F(SqliteStoreTest, EachDamageGetsItsOwnAsideName) {
   EXPECT_THAT(contents, ::testing::UnorderedElementsAre("garbage number 0", "garbage number 1"));
 }
 
+// An empty database, or an empty log without a database, holds nothing to keep.
 TEST_F(SqliteStoreTest, AnEmptyFileIsTakenAsAFreshStore) {
-  WriteBytes(DbPath(), "");
-  ::testing::internal::CaptureStderr();
-  SqlitePreferenceStore::Open(dir_)->SetInt("gold", 3);
-  EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 3);
-  EXPECT_TRUE(AsideFiles().empty());
+  const fs::path wal = fs::path(DbPath()) += "-wal";
+  const std::vector<std::vector<fs::path>> cases = {{DbPath()}, {DbPath(), wal}, {wal}};
+  for (const auto& empty : cases) {
+    SCOPED_TRACE(empty.size() == 2 ? "both empty" : empty[0].filename().string() + " empty");
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    for (const fs::path& file : empty) WriteBytes(file, "");
+    ::testing::internal::CaptureStderr();
+    SqlitePreferenceStore::Open(dir_)->SetInt("gold", 3);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 3);
+    for (const auto& entry : fs::directory_iterator(dir_)) {
+      EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos) << entry.path();
+    }
+  }
 }
 
 TEST_F(SqliteStoreTest, AWriteAheadLogWithoutItsDatabaseIsMovedAsideToo) {
@@ -598,6 +637,316 @@ TEST_F(SqliteStoreTest, AWriteAheadLogWithoutItsDatabaseIsMovedAsideToo) {
   EXPECT_TRUE(kept);
 }
 
+// --- the rescue of a store with damaged values ------------------------------------------------
+
+// The rescue's steps, as a test sees them: each is recorded, and the process ends at step number
+// g_stopAt (from 0) as a kill there would end it.
+std::vector<std::string> g_steps;
+int g_stopAt = -1;
+void RecordStep(std::string_view step) {
+  if (static_cast<int>(g_steps.size()) == g_stopAt) std::_Exit(0);
+  g_steps.emplace_back(step);
+}
+
+// A store of 52 values whose last change, a check of "count07" made wrong, lies in the log of a
+// writer that died before folding it in.
+class RescueTest : public SqliteStoreTest {
+ protected:
+  void SetUp() override {
+    SqliteStoreTest::SetUp();
+    {
+      auto store = SqlitePreferenceStore::Open(dir_);
+      for (int i = 0; i < 50; ++i) store->SetInt(fmt::format("count{:02}", i), i * 7 + 2);
+      store->SetFloat("AvgElixir", 3.25f);
+      store->SetString("cards", std::string(3000, 'c'));
+      expected_ = store->Entries();
+    }
+    expected_.erase(
+        std::find_if(expected_.begin(), expected_.end(), [](const auto& e) { return e.first == "count07"; }));
+    ASSERT_EQ(InChild([&] {
+                sqlite3* db = nullptr;
+                if (sqlite3_open(DbPath().c_str(), &db) != SQLITE_OK) return 1;
+                return sqlite3_exec(db, "UPDATE prefs_check SET sum = sum + 1 WHERE key = 'count07'", nullptr, nullptr,
+                                    nullptr);
+              }),
+              0);
+    db_ = ReadBytes(DbPath());
+    wal_ = ReadBytes(Wal(DbPath()));
+    ASSERT_FALSE(wal_.empty());
+  }
+
+  static fs::path Wal(const fs::path& db) { return fs::path(db) += "-wal"; }
+
+  // The damaged store as it was before any open.
+  void Restore() {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    WriteBytes(DbPath(), db_);
+    WriteBytes(Wal(DbPath()), wal_);
+  }
+
+  // The next start has every value that passed its check, says what happened unless an earlier
+  // start said it (`told`: whether it must say it; none: it may), and keeps the damaged database
+  // and its log aside as they were.
+  void ExpectRescued(std::optional<bool> told) {
+    ::testing::internal::CaptureStderr();
+    {
+      auto store = SqlitePreferenceStore::Open(dir_);
+      EXPECT_EQ(store->Entries(), expected_);
+      if (told.value_or(!store->Notices().empty())) {
+        ASSERT_EQ(store->Notices().size(), 1u);
+        EXPECT_THAT(store->Notices()[0],
+                    ::testing::StartsWith("Part of your saved progress was damaged: 1 of your 52 saved values failed "
+                                          "its check and was left out. The other 51 were kept"));
+      } else {
+        EXPECT_TRUE(store->Notices().empty());
+      }
+    }
+    ::testing::internal::GetCapturedStderr();
+    const auto aside = AsideFiles();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(ReadBytes(aside[0]), db_);
+    EXPECT_EQ(ReadBytes(Wal(aside[0])), wal_);
+    EXPECT_FALSE(fs::exists(fs::path(DbPath()) += ".new"));
+    auto again = SqlitePreferenceStore::Open(dir_);
+    EXPECT_EQ(again->Entries(), expected_);
+    EXPECT_TRUE(again->Notices().empty()) << "said once";
+  }
+
+  std::string db_, wal_;
+  std::vector<std::pair<std::string, PreferenceValue>> expected_;
+};
+
+// A process killed at any step of the rescue leaves a store that the next start finishes or
+// rescues again: it goes on with every value that passed, and the user is told.
+TEST_F(RescueTest, AKillAtAnyStepLosesNothingAndIsReported) {
+  SqlitePreferenceStore::SetStepHook(RecordStep);
+  g_steps.clear();
+  g_stopAt = -1;
+  ::testing::internal::CaptureStderr();
+  SqlitePreferenceStore::Open(dir_);
+  ::testing::internal::GetCapturedStderr();
+  const std::vector<std::string> steps = g_steps;
+  EXPECT_THAT(steps, ::testing::ElementsAre("write", "first sync", "move aside", "move log", "rename", "second sync",
+                                            "forget notice"));
+  for (std::size_t stop = 0; stop < steps.size(); ++stop) {
+    SCOPED_TRACE("killed at " + steps[stop]);
+    Restore();
+    g_steps.clear();
+    g_stopAt = static_cast<int>(stop);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(InChild([&] {
+                SqlitePreferenceStore::Open(dir_);
+                return 5;  // the rescue ran past the step
+              }),
+              0);
+    ::testing::internal::GetCapturedStderr();
+    g_stopAt = -1;
+    ExpectRescued(true);
+  }
+  SqlitePreferenceStore::SetStepHook(nullptr);
+}
+
+// A disk that fills during the rescue leaves the damaged store where it is (the start fails and
+// says why), or a rescued store that still says what happened; the next start goes on with
+// every value that passed, either way.
+TEST_F(RescueTest, AFullDiskLosesNothingAndIsReported) {
+  const auto page = static_cast<rlim_t>(PageSize(DbPath()));
+  const rlim_t limits[] = {0, 100, page, 2 * page, 3 * page, 5 * page, 8 * page, 16 * page};
+  std::set<int> outcomes;
+  for (const rlim_t limit : limits) {
+    SCOPED_TRACE(fmt::format("files limited to {} bytes", limit));
+    Restore();
+    ::testing::internal::CaptureStderr();
+    const int code = InChild([&] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit small{};
+      ::getrlimit(RLIMIT_FSIZE, &small);
+      small.rlim_cur = limit;
+      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+      try {
+        const auto store = SqlitePreferenceStore::Open(dir_);
+        return store->Notices().size() == 1 ? 1 : 11;
+      } catch (const StoreError&) {
+        return 0;
+      }
+    });
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(code == 0 || code == 1) << code;
+    outcomes.insert(code);
+    if (code == 0) {
+      // Nothing moved: the damaged store is as it was.
+      EXPECT_EQ(ReadBytes(DbPath()), db_);
+      EXPECT_EQ(ReadBytes(Wal(DbPath())), wal_);
+      EXPECT_TRUE(AsideFiles().empty());
+      ExpectRescued(true);
+    } else {
+      ExpectRescued(std::nullopt);  // said in the child; again here if it could not be forgotten there
+    }
+  }
+  EXPECT_EQ(outcomes, (std::set<int>{0, 1})) << "the limits reach both outcomes";
+}
+
+// --- damage only the checks can find ----------------------------------------------------------
+
+// Where a value row lies in the file: the byte of its value's serial type in the record header
+// (a flip there changes the value too: 8 and 9 stand for 0 and 1 with no bytes of their own), and
+// the value's own bytes. The row is the record [4, key, type, value] headed by one-byte serial
+// types, so keys and texts stay under 57 bytes.
+struct ValueRow {
+  std::size_t serial = 0;
+  std::size_t body = 0;
+  std::size_t length = 0;
+};
+
+std::size_t SerialLength(unsigned serial) {
+  constexpr std::size_t kLengths[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+  return serial < 10 ? kLengths[serial] : (serial - 12) / 2;
+}
+
+std::optional<ValueRow> FindValueRow(const std::string& bytes, const std::string& key) {
+  const auto at = [&](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+  for (std::size_t pos = bytes.find(key); pos != std::string::npos; pos = bytes.find(key, pos + 1)) {
+    if (pos < 4 || at(pos - 4) != 4 || at(pos - 3) != 13 + 2 * key.size()) continue;
+    return ValueRow{pos - 1, pos + key.size() + SerialLength(at(pos - 2)), SerialLength(at(pos - 1))};
+  }
+  return std::nullopt;
+}
+
+// A file written before values had checks gets a check for every value at its first open (not
+// only for the values written later), so a flipped bit in any value is found from then on: the
+// file is kept aside, the value left out, every other value kept as it was.
+TEST_F(SqliteStoreTest, AStoreFromBeforeTheChecksIsCheckedWholeFromItsFirstOpen) {
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    for (const auto& [key, value] : std::vector<std::pair<const char*, std::int32_t>>{
+             {"zero", 0}, {"one", 1}, {"zofranChestOpened", 9}, {"neg", -5}, {"big", 300000}, {"huge", 2000000000}}) {
+      store->SetInt(key, value);
+    }
+    store->SetFloat("AvgElixir", 3.25f);
+    store->SetString("cards", "Tulvane!1!3!0004;Orrisk!2!1!0000;");
+  }
+  // As that release left it: the values table alone, on 4 KiB pages.
+  RunSql(
+      DbPath(),
+      "DROP TRIGGER prefs_check_insert; DROP TRIGGER prefs_check_update; DROP TRIGGER prefs_check_delete; "
+      "DROP TRIGGER prefs_unchecked_insert; DROP TRIGGER prefs_unchecked_update; DROP TRIGGER prefs_unchecked_delete; "
+      "DROP TABLE prefs_check; DROP TABLE prefs_unchecked; DROP TABLE prefs_notice; "
+      "PRAGMA journal_mode = DELETE; PRAGMA page_size = 4096; VACUUM; PRAGMA journal_mode = WAL");
+  std::vector<std::pair<std::string, PreferenceValue>> before;
+  {
+    ::testing::internal::CaptureStderr();
+    auto store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(store->Notices().empty());
+    store->SetInt("neg", -6);  // a tap writes a value or two
+    before = store->Entries();
+  }
+  ASSERT_EQ(QueryNumber(DbPath(), "SELECT count(*) FROM prefs_check"), static_cast<std::int64_t>(before.size()));
+  const std::string bytes = ReadBytes(DbPath());
+  int leftOut = 0;
+  for (const auto& [key, value] : before) {
+    const auto row = FindValueRow(bytes, key);
+    ASSERT_TRUE(row.has_value()) << key;
+    std::vector<std::size_t> at{row->serial};
+    for (std::size_t i = 0; i < row->length; ++i) at.push_back(row->body + i);
+    for (const std::size_t offset : at) {
+      for (int bit = 0; bit < 8; ++bit) {
+        SCOPED_TRACE(fmt::format("{}: bit {} of byte {}", key, bit, offset));
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        std::string flipped = bytes;
+        flipped[offset] = static_cast<char>(flipped[offset] ^ (1 << bit));
+        WriteBytes(DbPath(), flipped);
+        ::testing::internal::CaptureStderr();
+        const auto store = SqlitePreferenceStore::Open(dir_);
+        ::testing::internal::GetCapturedStderr();
+        ASSERT_EQ(store->Notices().size(), 1u);
+        if (store->Entries().empty()) {
+          // SQLite's own check found it (a record of another shape, a value its CHECK refuses).
+          EXPECT_THAT(store->Notices()[0], ::testing::StartsWith("Your saved progress could not be read"));
+        } else {
+          auto expected = before;
+          expected.erase(std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == key; }));
+          EXPECT_EQ(store->Entries(), expected);
+          ++leftOut;
+        }
+        ASSERT_EQ(AsideFiles().size(), 1u);
+        EXPECT_EQ(ReadBytes(AsideFiles()[0]), flipped);
+      }
+    }
+  }
+  EXPECT_GT(leftOut, 100) << "most flips are found by the checks alone";
+}
+
+std::vector<std::string> QueryTexts(const fs::path& path, const char* sql) {
+  std::vector<std::string> texts;
+  sqlite3* db = nullptr;
+  if (sqlite3_open(path.c_str(), &db) == SQLITE_OK) {
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK) {
+      while (sqlite3_step(stmt) == SQLITE_ROW)
+        texts.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    }
+    sqlite3_finalize(stmt);
+  }
+  sqlite3_close(db);
+  return texts;
+}
+
+// A byte changed in the schema's stored text (the values table's CREATE text with its CHECK, the
+// checks table's): SQLite may then not even check the file ("unknown function" in the CHECK), or
+// read it otherwise. Every such store is kept aside with a notice and the app starts, never
+// refused: on a fresh store when SQLite cannot read it, else with every value that passed.
+TEST_F(SqliteStoreTest, ADamagedSchemaTextIsKeptAsideAndTheStoreStarts) {
+  {
+    auto store = SqlitePreferenceStore::Open(dir_);
+    store->SetInt("gold", 40);
+    store->SetFloat("AvgElixir", 3.25f);
+    store->SetString("cards", "Tulvane!1!3!0004;");
+  }
+  const std::string bytes = ReadBytes(DbPath());
+  const auto before = SqlitePreferenceStore::Open(dir_)->Entries();
+  std::vector<std::size_t> offsets;
+  for (const std::string& text :
+       QueryTexts(DbPath(), "SELECT sql FROM sqlite_schema WHERE name IN ('prefs', 'prefs_check') ORDER BY name")) {
+    const std::size_t at = bytes.find(text);
+    ASSERT_NE(at, std::string::npos) << text;
+    for (std::size_t i = 0; i < text.size(); ++i) offsets.push_back(at + i);
+  }
+  ASSERT_GT(offsets.size(), 300u);
+  std::set<std::size_t> kept;
+  for (const std::size_t offset : offsets) {
+    SCOPED_TRACE(fmt::format("byte {} ('{}')", offset, bytes[offset]));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::string flipped = bytes;
+    flipped[offset] = static_cast<char>(flipped[offset] ^ 1);
+    WriteBytes(DbPath(), flipped);
+    ::testing::internal::CaptureStderr();
+    std::unique_ptr<SqlitePreferenceStore> store;
+    ASSERT_NO_THROW(store = SqlitePreferenceStore::Open(dir_));
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(store->Notices().size(), 1u);
+    const auto entries = store->Entries();
+    kept.insert(entries.size());
+    if (entries.empty()) {
+      EXPECT_THAT(store->Notices()[0], ::testing::StartsWith("Your saved progress could not be read")) << said;
+    } else {
+      EXPECT_EQ(entries, before);
+      EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("every saved value in it passed its check")) << said;
+    }
+    ASSERT_EQ(AsideFiles().size(), 1u);
+    EXPECT_EQ(ReadBytes(AsideFiles()[0]), flipped);
+    store->SetInt("gold", 41);
+    store = nullptr;
+    store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_EQ(store->GetInt("gold"), 41);
+    EXPECT_TRUE(store->Notices().empty());
+  }
+  EXPECT_EQ(kept, (std::set<std::size_t>{0, before.size()})) << "some damage leaves the values readable, some not";
+}
+
 // --- the write-ahead log -------------------------------------------------------------------
 
 // No other reader can hold a snapshot that keeps checkpoints from rewinding the log: even long
@@ -618,12 +967,14 @@ TEST_F(SqliteStoreTest, TheLogStaysWithinItsLimitWhileAnotherReaderTries) {
   sqlite3_exec(reader, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(reader);
   store = nullptr;
-  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetString("cards"), std::string(64000, static_cast<char>('a' + 99 % 26)));
+  EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetString("cards"),
+            std::string(64000, static_cast<char>('a' + 99 % 26)));
 }
 
 // A save shaped like a tap's: some 300 numbers and a record list of about 1.5 KB.
 void WriteTapShape(PreferenceStore& store, int round) {
-  for (int i = 0; i < 300; ++i) store.SetInt(fmt::format("{}{:03}", i % 2 == 0 ? "Card" : "count", i), i == 7 ? round : i);
+  for (int i = 0; i < 300; ++i)
+    store.SetInt(fmt::format("{}{:03}", i % 2 == 0 ? "Card" : "count", i), i == 7 ? round : i);
   std::string cards;
   for (int i = 0; i < 100; ++i) cards += fmt::format("Card{:03}!1!3!{:04};", i, i == 0 ? round % 10000 : i);
   store.SetString("cards", cards);
@@ -802,7 +1153,7 @@ TEST_F(SqliteStoreTest, ADeadProcessLeavesItsCommitsAndNothingUncommitted) {
   auto store = SqlitePreferenceStore::Open(dir_);
   using ::testing::Pair;
   EXPECT_THAT(store->Entries(), ::testing::ElementsAre(Pair("cards", PreferenceValue(std::string("Tulvane,2,1,1;"))),
-                                                      Pair("gold", PreferenceValue(std::int32_t{5}))));
+                                                       Pair("gold", PreferenceValue(std::int32_t{5}))));
 }
 
 // A child commits rounds of kKeys keys that all hold the round's number, and reports each

@@ -51,6 +51,41 @@ std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int 
   return out;
 }
 
+// `line` with a line feed after a '/' wherever a word (a file's path) is wider than maxWidth
+// pixels: the path goes on over several lines, each holding whole names.
+std::string BreakAtSlashes(TTF_Font* font, const std::string& line, int maxWidth) {
+  const auto width = [font](const std::string& s) {
+    int w = 0;
+    TTF_SizeUTF8(font, s.c_str(), &w, nullptr);
+    return w;
+  };
+  std::string out;
+  std::size_t pos = 0;
+  while (pos <= line.size()) {
+    const std::size_t space = std::min(line.find(' ', pos), line.size());
+    const std::string word = line.substr(pos, space - pos);
+    if (width(word) <= maxWidth) {
+      out += word;
+    } else {
+      std::string row;
+      for (std::size_t from = 0; from < word.size();) {
+        const std::size_t slash = word.find('/', from + 1);
+        const std::string name = word.substr(from, slash == std::string::npos ? std::string::npos : slash + 1 - from);
+        if (!row.empty() && width(row + name) > maxWidth) {
+          out += row + '\n';
+          row.clear();
+        }
+        row += name;
+        from += name.size();
+      }
+      out += row;
+    }
+    if (space < line.size()) out += ' ';
+    pos = space + 1;
+  }
+  return out;
+}
+
 // Where an image's picture goes: its picture box (or the whole drawn rect `r`), then, when the
 // picture keeps its proportions, the largest centred rect of the texture's shape inside it.
 Rect PictureRect(const UiImage& image, int tw, int th, const Rect& r) {
@@ -517,21 +552,54 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawAds(ads);
-  if (!notice.empty()) {
-    const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 200);
-    SDL_RenderFillRectF(renderer_, &all);
-    const SDL_FRect card = ToPixels(Rect{30, 260, 480, 440});
-    SDL_SetRenderDrawColor(renderer_, 48, 40, 36, 255);
-    SDL_RenderFillRectF(renderer_, &card);
-    SDL_SetRenderDrawColor(renderer_, 232, 186, 60, 255);
-    SDL_RenderDrawRectF(renderer_, &card);
-    DrawPlainText("Your saved progress", Rect{50, 280, 440, 50}, 28, true, Color{255, 214, 90, 255});
-    DrawPlainText(std::string(notice), Rect{50, 340, 440, 290}, 18, false, Color{235, 235, 240, 255});
-    DrawPlainText("Click to go on", Rect{50, 640, 440, 40}, 18, true, Color{190, 198, 220, 255});
-  }
+  if (!notice.empty()) DrawNotice(notice);
   TrimTextCache();
   TrimPictureCache();
+}
+
+void SceneRenderer::DrawNotice(std::string_view notice) {
+  const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 200);
+  SDL_RenderFillRectF(renderer_, &all);
+  const SDL_FRect card = ToPixels(Rect{30, 260, 480, 440});
+  SDL_SetRenderDrawColor(renderer_, 48, 40, 36, 255);
+  SDL_RenderFillRectF(renderer_, &card);
+  SDL_SetRenderDrawColor(renderer_, 232, 186, 60, 255);
+  SDL_RenderDrawRectF(renderer_, &card);
+  DrawPlainText("Your saved progress", Rect{50, 280, 440, 50}, 28, true, Color{255, 214, 90, 255});
+  DrawPlainText("Click to go on", Rect{50, 640, 440, 40}, 18, true, Color{190, 198, 220, 255});
+
+  // Each line of the notice is a block of its own, wrapped at its spaces at the card's size; a
+  // file's path wider than the card goes on over lines that each end at a '/', and a single name
+  // wider than the card is drawn smaller, never broken. When the blocks do not fit, the whole
+  // shrinks together.
+  constexpr Rect kBody{50, 340, 440, 290};
+  constexpr int kSize = 18;
+  const Color ink{235, 235, 240, 255};
+  const std::string text(notice);
+  TTF_Font* font = fonts_.Get(std::clamp(static_cast<int>(std::lround(kSize * scale_)), 4, 400), false);
+  if (font == nullptr) return;
+  const int boxW = std::max(1, static_cast<int>(kBody.w * scale_));
+  std::vector<std::pair<std::string, float>> blocks;  // each line, and its height in canvas units
+  float total = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    std::string line = BreakAtSlashes(font, text.substr(start, end - start), boxW);
+    const std::size_t rows = line.empty() ? 1 : WrapLines(font, line, boxW).size();
+    const float height = static_cast<float>(rows * static_cast<std::size_t>(TTF_FontLineSkip(font)) + 1) / scale_;
+    blocks.emplace_back(std::move(line), height);
+    total += height;
+    start = end + 1;
+  }
+  if (total > kBody.h) {
+    DrawPlainText(text, kBody, kSize, false, ink);
+    return;
+  }
+  float y = kBody.y + (kBody.h - total) / 2;
+  for (const auto& [line, height] : blocks) {
+    DrawPlainText(line, Rect{kBody.x, y, kBody.w, height}, kSize, false, ink);
+    y += height;
+  }
 }
 
 void SceneRenderer::DrawAds(const AdView& ads) {

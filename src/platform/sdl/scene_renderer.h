@@ -106,6 +106,8 @@ class SceneRenderer {
   bool DrawText(const UiText& text, const Rect& r);
   TextEntry* Line(const std::string& line, int px, bool bold, Color color);
   void DrawAds(const AdView& ads);
+  // The store's notice in a card over everything.
+  void DrawNotice(std::string_view notice);
   void DrawPlainText(const std::string& s, const Rect& r, int sizeUnits, bool bold, Color c);
   void TrimTextCache();
   void TrimPictureCache();

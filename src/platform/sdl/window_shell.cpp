@@ -283,6 +283,12 @@ void WindowShell::ShowNotice(const std::string& text) {
   forceDraw_ = true;
 }
 
+void WindowShell::CloseNotice() {
+  if (notice_.empty()) return;
+  notice_.clear();
+  forceDraw_ = true;
+}
+
 Scene* WindowShell::CurrentScene() const { return host_ != nullptr ? host_->Current() : nullptr; }
 
 std::uint64_t WindowShell::Ticks() noexcept { return SDL_GetTicks64(); }
@@ -297,8 +303,7 @@ void WindowShell::Handle(const SDL_Event& event) {
                        (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT);
   if (!notice_.empty() && dismiss) {
     // The message takes the click or key that closes it; the scene sees nothing of it.
-    notice_.clear();
-    forceDraw_ = true;
+    CloseNotice();
     return;
   }
   switch (event.type) {

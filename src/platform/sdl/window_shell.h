@@ -79,6 +79,8 @@ class WindowShell {
   // Shows a message over the scene until the user clicks or presses Escape; a second one
   // follows the first.
   void ShowNotice(const std::string& text);
+  // Takes the message away, as the click that closes it does.
+  void CloseNotice();
 
   [[nodiscard]] bool AdOverlayUp() const noexcept { return overlay_ != AdView::Overlay::None; }
   // Closes a shown advert as its close button does (a rewarded video still playing earns nothing).

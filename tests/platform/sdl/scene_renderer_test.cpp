@@ -351,6 +351,33 @@ TEST_F(SceneRendererTest, ANoticeDrawsOverEverything) {
   EXPECT_TRUE(IsRed(20, 20)) << "without a notice the scene shows";
 }
 
+// A notice naming a long path keeps the size of its sentences: the path goes on over lines that
+// each end at a '/', every name whole, rather than the whole notice shrinking to fit it.
+TEST_F(SceneRendererTest, ANoticeBreaksALongPathAtItsSlashesAndKeepsItsSize) {
+  // The bands of rows of the notice's body that hold ink (anything but the card's colour).
+  const auto bands = [&](const std::string& notice) {
+    painter->Draw(nullptr, AdView{}, notice);
+    SDL_RenderPresent(renderer);
+    std::vector<std::pair<int, int>> found;  // first row, height
+    bool before = false;
+    for (int y = 340; y < 630; ++y) {
+      bool inked = false;
+      for (int x = 50; x < 490 && !inked; ++x) inked = At(x, y) != 0x302824u;
+      if (inked && !before) found.emplace_back(y, 0);
+      if (inked) found.back().second = y - found.back().first + 1;
+      before = inked;
+    }
+    return found;
+  };
+  const std::string sentence = "The damaged file was kept as";
+  const auto shortPath = bands(sentence + "\n/data/prefs.db.corrupt-1");
+  const auto longPath =
+      bands(sentence + "\n/home/someone.with.a.long.name/.local/share/chestsim/prefs.db.corrupt-20270102-063315");
+  ASSERT_EQ(shortPath.size(), 2u);
+  ASSERT_GE(longPath.size(), 3u) << "the path goes on over lines";
+  EXPECT_EQ(longPath[0].second, shortPath[0].second) << "the sentence keeps its size";
+}
+
 TEST_F(SceneRendererTest, ArtFileWinsOverTheGeneratedPicture) {
   const std::filesystem::path artRoot = std::filesystem::temp_directory_path() / "chestsim-art-test";
   std::filesystem::create_directories(artRoot / "Sprites");

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -743,6 +744,35 @@ TEST(WindowTest, DeckRowShowsAPutAndARemovalAtOnce) {
   EXPECT_EQ(band(removed, 186, 284), band(empty, 186, 284)) << "the slot is not empty again";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// A damaged store is told in the window of a script run too, over the main screen, until a
+// scripted tap closes the notice as a player would before tapping on: the tap reaches its button.
+TEST(WindowTest, ADamagedStoreIsToldInTheWindowAndATapGoesOn) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  const fs::path dir = FreshDataDir("damaged");
+  std::ofstream(dir / "prefs.db") << "this is not a database, just some text";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", dir.string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 1").value("ok", false)) << app.Errors();
+  // The colour of the notice's card at canvas (40, 500), in a screenshot.
+  const auto card = [&](const char* name) {
+    const fs::path png = fs::path(CHESTSIM_BUILD_DIR) / name;
+    EXPECT_TRUE(app.Ask("screenshot " + png.string()).value("ok", false));
+    SDL_Surface* shot = IMG_Load(png.string().c_str());
+    if (shot == nullptr) return false;
+    const int w = shot->w, h = shot->h;
+    SDL_FreeSurface(shot);
+    const auto column = Column(png, w * 40 / 540, h * 500 / 960, h * 500 / 960 + 1);
+    return !column.empty() && (column[0] & 0xFFFFFFu) == 0x302824u;
+  };
+  EXPECT_TRUE(card("screenshot-damaged-store.png")) << "the notice is shown";
+  ASSERT_EQ(app.Ask("tap ThrummenChestClicked"), (Json{{"ok", true}}));
+  EXPECT_TRUE(app.Ask("get StatsCanvas")["elements"][0]["visible"].get<bool>()) << "the tap opened the chest";
+  EXPECT_FALSE(card("screenshot-damaged-store-closed.png")) << "the notice is closed";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0);
+  EXPECT_NE(app.Errors().find("chestsim: Your saved progress could not be read"), std::string::npos);
 }
 
 }  // namespace
