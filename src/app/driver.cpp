@@ -209,17 +209,11 @@ std::string Driver::Execute(std::string_view line) {
 bool Driver::DoTap(std::string_view name, std::string& error, bool& failed) {
   // A showing video covers the scene, as the window's overlay does: a button under it takes no
   // tap (a chest opened there would lose its reveal to the reward's reload of the scene).
-  if (Runtime().Ads().RewardedShowing() && TapTarget(name) != nullptr) {
+  if (Runtime().Ads().RewardedShowing() && Runtime().Host().Tappable(name) != nullptr) {
     error = "element " + std::string(name) + " is covered by the rewarded video";
     return false;
   }
   return TapHost(name, error, failed);
-}
-
-UiElement* Driver::TapTarget(std::string_view name) {
-  Scene* scene = Runtime().Host().Current();
-  UiElement* element = scene != nullptr ? scene->Find(name) : nullptr;
-  return element != nullptr && element->HasButton() && element->EffectivelyShown() ? element : nullptr;
 }
 
 bool Driver::TapHost(std::string_view name, std::string& error, bool& failed) {

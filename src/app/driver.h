@@ -73,9 +73,6 @@ class Driver {
   virtual bool DoTap(std::string_view name, std::string& error, bool& failed);
   // The scene host's Tap, with the same results as DoTap.
   bool TapHost(std::string_view name, std::string& error, bool& failed);
-  // The element of the current scene that takes a tap (it exists, has a button and is shown
-  // with every ancestor), or null when the host would refuse one.
-  [[nodiscard]] UiElement* TapTarget(std::string_view name);
   // Runs one frame; the default runs the runtime's frame.
   virtual void DoFrame();
   // Adds a row to the command table (a backend's own commands).

@@ -49,14 +49,14 @@ class WindowDriver final : public Driver {
  protected:
   bool DoTap(std::string_view name, std::string& error, bool& failed) override {
     Follow();
-    if (TapTarget(name) == nullptr) return TapHost(name, error, failed);  // the host names the reason of the refusal
+    if (Runtime().Host().Tappable(name) == nullptr) return TapHost(name, error, failed);  // the host names the reason of the refusal
     // A player closes a shown advert, and the store's notice, before tapping on; the frame that
     // brings a video's close (and its reward's reload of the scene) to the app passes before the
     // tap can land.
     shell_.CloseAdOverlay();
     shell_.CloseNotice();
     if (shell_.VideoClosing()) DoFrame();
-    UiElement* element = TapTarget(name);
+    UiElement* element = Runtime().Host().Tappable(name);
     if (element == nullptr) return TapHost(name, error, failed);
     Scene* scene = Runtime().Host().Current();
     BringIntoView(*element);

@@ -191,17 +191,23 @@ void SceneHost::RunRoutines() {
   std::erase_if(routines_, [](const std::unique_ptr<Routine>& r) { return r->finished; });
 }
 
-TapResult SceneHost::Tap(std::string_view elementName, std::string* why) {
-  auto refuse = [&](std::string reason) {
+UiElement* SceneHost::Tappable(std::string_view elementName, std::string* why) const {
+  auto refuse = [&](std::string reason) -> UiElement* {
     if (why != nullptr) *why = std::move(reason);
-    return TapResult::Refused;
+    return nullptr;
   };
   if (dispatchDepth_ > 0) return refuse("a dispatch is running");
   if (current_ == nullptr) return refuse("no scene is loaded");
-  const UiElement* element = current_->Find(elementName);
+  UiElement* element = current_->Find(elementName);
   if (element == nullptr) return refuse("no element " + std::string(elementName));
   if (!element->HasButton()) return refuse(std::string(elementName) + " has no button");
   if (!element->EffectivelyShown()) return refuse(std::string(elementName) + " is not shown");
+  return element;
+}
+
+TapResult SceneHost::Tap(std::string_view elementName, std::string* why) {
+  const UiElement* element = Tappable(elementName, why);
+  if (element == nullptr) return TapResult::Refused;
   // A copy: the handler may rebind the button or request a load that destroys the element.
   const std::function<void()> handler = element->OnClick();
   const bool ok = Dispatch(handler);

@@ -90,6 +90,9 @@ class SceneHost : public SceneLoader {
   // Calls the button handler of an effectively shown element of the current scene, inside the
   // failure boundary, then applies a pending scene load. On Refused, `why` gets the reason.
   TapResult Tap(std::string_view elementName, std::string* why = nullptr);
+  // The element that Tap would call the handler of now, or null with `why` (when given) set to
+  // the reason Tap would refuse.
+  [[nodiscard]] UiElement* Tappable(std::string_view elementName, std::string* why = nullptr) const;
 
   // Runs one dispatch inside the failure boundary; the outermost dispatch then commits the
   // store if it was written. Returns false when the dispatch or its commit failed.
