@@ -492,6 +492,47 @@ TEST(WindowTest, PopupBlocksTapsUnderItAndEscapeClosesIt) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// Escape on the keyboard closes the tracker's help overlay first, then the tracker screen.
+TEST(WindowTest, EscapeClosesTheTrackerHelpThenTheTracker) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("tracker-escape").string()},
+                 true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  for (const char* step : {"tap ChestTrackerCanvasClicked", "tap InfoChestTrackerCanvasClicked"}) {
+    ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  }
+  const auto visible = [&](const char* element) {
+    return app.Ask(std::string("get ") + element)["elements"][0]["visible"].get<bool>();
+  };
+  const auto shot = [&](const char* file) {
+    return app.Ask("screenshot " + (fs::path(CHESTSIM_BUILD_DIR) / file).string()).value("ok", false);
+  };
+  ASSERT_TRUE(visible("ChestTrackerCanvasInfo"));
+  ASSERT_TRUE(shot("screenshot-tracker-help.png"));
+
+  // One Escape at a time, with the window live until the element is hidden.
+  const auto escapeHides = [&](const char* element) {
+    Background escape(Key("Escape"));
+    bool shown = true;
+    for (int i = 0; i < 20 && shown; ++i) {
+      app.Ask("pause 0.25");
+      shown = visible(element);
+    }
+    EXPECT_EQ(escape.Wait(), 0) << "xdotool failed";
+    return !shown;
+  };
+  EXPECT_TRUE(escapeHides("ChestTrackerCanvasInfo")) << "the first Escape closes the help";
+  EXPECT_TRUE(visible("ChestTrackerCanvas")) << "the tracker stays open under it";
+  ASSERT_TRUE(shot("screenshot-tracker.png"));
+  EXPECT_TRUE(escapeHides("ChestTrackerCanvas")) << "the second Escape closes the tracker";
+  ASSERT_TRUE(shot("screenshot-tracker-closed.png"));
+  EXPECT_TRUE(app.Ask("tap ThrummenChestClicked").value("ok", false)) << "the main screen answers again";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
 // A rewarded video covers the window with its countdown. Closed before the end it pays nothing;
 // watched to the end it pays, and the overlay stays until its close button is clicked.
 TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
