@@ -587,6 +587,52 @@ TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// With no video loaded, a real click on "Free reward" loads one and the video plays as soon as
+// it lands: the first click plays it, and so does the next one, after a video.
+TEST(WindowTest, EveryRealClickOnFreeRewardPlaysTheVideo) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("free-reward").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  const Json button = app.Ask("locate ShowRewardedAdVideo");
+  ASSERT_TRUE(button.value("ok", false)) << button.dump();
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE(click);
+    Background press("sleep 0.5; " + Click(button["x"].get<int>(), button["y"].get<int>()));
+    const Json tapped = app.Ask("waittap 15");
+    EXPECT_EQ(press.Wait(), 0) << "xdotool failed";
+    ASSERT_EQ(tapped.value("tapped", ""), "ShowRewardedAdVideo") << tapped.dump();
+    EXPECT_TRUE(app.Ask("pause 0.3").value("advert", false)) << "the click plays the video";
+    if (click == 1) {
+      const fs::path shot = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-rewarded-first-click.png";
+      ASSERT_TRUE(app.Ask("screenshot " + shot.string()).value("ok", false));
+    }
+    const Json close = app.Ask("locate @close");
+    ASSERT_TRUE(close.value("ok", false)) << close.dump();
+    Background closing(Click(close["x"].get<int>(), close["y"].get<int>()));
+    Json paused;
+    for (int i = 0; i < 12 && (paused = app.Ask("pause 0.25")).value("advert", true); ++i) {
+    }
+    EXPECT_EQ(closing.Wait(), 0) << "xdotool failed";
+    EXPECT_FALSE(paused.value("advert", true)) << "the close button ends the video";
+  }
+  // A scripted tap right after a press, before its video has landed, lets it land and closes
+  // it first, as a player would.
+  ASSERT_EQ(app.Ask("tap ShowRewardedAdVideo"), (Json{{"ok", true}}));
+  EXPECT_EQ(app.Ask("tap ShopClicked"), (Json{{"ok", true}}));
+  EXPECT_TRUE(app.Ask("get Shop")["elements"][0]["visible"].get<bool>());
+  const std::string log = app.Ask("ads log").dump();
+  std::size_t shown = 0;
+  for (std::size_t at = log.find("ShowRewarded shown"); at != std::string::npos;
+       at = log.find("ShowRewarded shown", at + 1)) {
+    ++shown;
+  }
+  EXPECT_EQ(shown, 3u) << log;
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
 // The tracker's tiles in the window: a scripted tap is a click at the tile as drawn, so a tile
 // below the fold is first scrolled into view, and one above it after scrolling back.
 TEST(WindowTest, TrackerTilesAreClickedThroughTheScrollingGrid) {
