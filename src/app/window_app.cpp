@@ -52,10 +52,14 @@ class WindowDriver final : public Driver {
     if (Runtime().Host().Tappable(name) == nullptr) return TapHost(name, error, failed);  // the host names the reason of the refusal
     // A player closes a shown advert, and the store's notice, before tapping on; the frame that
     // brings a video's close (and its reward's reload of the scene) to the app passes before the
-    // tap can land.
+    // tap can land. A video asked for while its load was in flight lands in such a frame, and is
+    // closed in turn.
     shell_.CloseAdOverlay();
     shell_.CloseNotice();
-    if (shell_.VideoClosing()) DoFrame();
+    while (shell_.VideoClosing()) {
+      DoFrame();
+      shell_.CloseAdOverlay();
+    }
     UiElement* element = Runtime().Host().Tappable(name);
     if (element == nullptr) return TapHost(name, error, failed);
     Scene* scene = Runtime().Host().Current();

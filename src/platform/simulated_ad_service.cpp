@@ -43,12 +43,15 @@ void SimulatedAdService::Load(Slot& slot) {
   slot.loadTicksLeft = loadTicks_;
 }
 
-void SimulatedAdService::Advance(Slot& slot, std::string_view loadedEvent, std::string_view unit) {
-  if (slot.loadTicksLeft <= 0) return;
-  if (--slot.loadTicksLeft == 0) {
-    slot.ready = true;
-    Queue(loadedEvent, unit);
-  }
+bool SimulatedAdService::Advance(Slot& slot, std::string_view loadedEvent, std::string_view unit) {
+  if (slot.loadTicksLeft <= 0 || --slot.loadTicksLeft > 0) return false;
+  slot.ready = true;
+  Queue(loadedEvent, unit);
+  return true;
+}
+
+void SimulatedAdService::PlayWaitingShow() {
+  if (std::exchange(showWaiting_, false) && rewarded_.ready && !playing_) PlayRewarded();
 }
 
 void SimulatedAdService::Initialize(std::string_view bannerId, std::string_view interstitialId) {
@@ -97,10 +100,20 @@ bool SimulatedAdService::RewardedReady() const {
 }
 
 void SimulatedAdService::ShowRewarded() {
-  if (!rewarded_.ready || playing_) {
+  if (playing_ || (!rewarded_.ready && rewarded_.loadTicksLeft <= 0)) {
     Write("ShowRewarded not-ready");
     return;
   }
+  if (!rewarded_.ready) {
+    // The load is in flight: the video plays as soon as it lands.
+    Write("ShowRewarded pending");
+    showWaiting_ = true;
+    return;
+  }
+  PlayRewarded();
+}
+
+void SimulatedAdService::PlayRewarded() {
   Write("ShowRewarded shown");
   ++shown_;
   rewarded_.ready = false;
@@ -128,7 +141,7 @@ void SimulatedAdService::RemoveListener(std::uint64_t token) noexcept {
 
 void SimulatedAdService::Tick(const Deliver& deliver) {
   Advance(interstitial_, kInterstitialLoaded, interstitialId_);
-  Advance(rewarded_, kRewardedLoaded, rewardedId_);
+  if (Advance(rewarded_, kRewardedLoaded, rewardedId_)) PlayWaitingShow();
   // Only events raised before this tick; those the listener raises wait for the next one.
   for (std::size_t due = events_.size(); due > 0 && !events_.empty(); --due) {
     const Event event = std::move(events_.front());
@@ -158,12 +171,15 @@ void SimulatedAdService::SetInterstitialMode(Mode mode) {
 void SimulatedAdService::SetRewardedMode(Mode mode) {
   rewarded_.mode = mode;
   if (mode == Mode::Never) {
+    // A show waiting for the dropped load goes with it.
     rewarded_.ready = false;
     rewarded_.loadTicksLeft = 0;
+    showWaiting_ = false;
   } else if (!rewarded_.ready) {
     rewarded_.ready = true;
     rewarded_.loadTicksLeft = 0;
     Queue(kRewardedLoaded, rewardedId_);
+    PlayWaitingShow();
   }
 }
 

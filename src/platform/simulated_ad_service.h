@@ -1,13 +1,15 @@
 // SimulatedAdService: an in-process AdService for builds without an ad network (both backends).
 //
 // Loads complete after a configurable number of ticks (one per frame, default 1), or never.
-// Showing a ready advert consumes it. The rewarded video can be set to close early, before the
-// reward is earned, or to play until the viewer ends it (the window's overlay: the viewer watches
-// to the end, then closes, or closes early and earns nothing). Events are queued by the causing
-// call and delivered by the next Tick, one at a time, each with the unit identifier it concerns
-// as its message; a listener that throws loses that event only. Every call is logged as one line;
-// the log keeps the lines not taken yet, at most kLogCapacity of them (the oldest go first), so a
-// run that never reads it keeps flat memory.
+// Showing a ready advert consumes it. A rewarded video asked for while its load is in flight
+// waits for that load and plays as soon as it lands; with nothing loading, a show does nothing.
+// The rewarded video can be set to close early, before the reward is earned, or to play until
+// the viewer ends it (the window's overlay: the viewer watches to the end, then closes, or
+// closes early and earns nothing). Events are queued by the causing call and delivered by the
+// next Tick, one at a time, each with the unit identifier it concerns as its message; a listener
+// that throws loses that event only. Every call is logged as one line; the log keeps the lines
+// not taken yet, at most kLogCapacity of them (the oldest go first), so a run that never reads
+// it keeps flat memory.
 #pragma once
 
 #include <cstddef>
@@ -56,7 +58,8 @@ class SimulatedAdService final : public AdService {
   // Never: pending loads are dropped, a ready interstitial is discarded, no load completes.
   void SetInterstitialMode(Mode mode);
   // Ready / EarlyClose: loads complete and a video is ready at once (a shown one closes before
-  // its reward under EarlyClose). Never: as for the interstitial.
+  // its reward under EarlyClose); a show waiting for its load plays then. Never: as for the
+  // interstitial, and a waiting show is dropped with its load.
   void SetRewardedMode(Mode mode);
 
   // Held: a shown rewarded video plays until EndRewarded; otherwise it runs to its end at once.
@@ -64,8 +67,9 @@ class SimulatedAdService final : public AdService {
   // Whether a shown video is playing (held, not ended yet).
   [[nodiscard]] bool RewardedPlaying() const noexcept { return playing_; }
   // Whether a shown video still covers the app: from its show until Tick delivers its close
-  // event (played to its end, held or not, it still shows until then).
-  [[nodiscard]] bool RewardedShowing() const noexcept { return videosShowing_ > 0; }
+  // event (played to its end, held or not, it still shows until then). A show waiting for its
+  // load covers the app from its request: the video comes with the load.
+  [[nodiscard]] bool RewardedShowing() const noexcept { return videosShowing_ > 0 || showWaiting_; }
   // Ends the playing video: watched to the end, it earns its reward (unless it closes early by
   // its mode), then closes; ended before, it only closes. No-op when none is playing.
   void EndRewarded(bool watchedToEnd);
@@ -98,13 +102,17 @@ class SimulatedAdService final : public AdService {
   void Queue(std::string_view event, std::string_view message);
   void Write(std::string line) const;
   void Load(Slot& slot);
-  void Advance(Slot& slot, std::string_view loadedEvent, std::string_view unit);
+  // Counts a pending load down; true when it lands.
+  bool Advance(Slot& slot, std::string_view loadedEvent, std::string_view unit);
+  void PlayRewarded();
+  void PlayWaitingShow();
 
   Slot interstitial_;
   Slot rewarded_;
   int loadTicks_ = 1;
   bool rewardedHeld_ = false;
   bool playing_ = false;
+  bool showWaiting_ = false;  // a rewarded show asked for while its load was in flight
   int videosShowing_ = 0;  // shown videos whose close event is not delivered yet
   std::optional<BannerRequest> banner_;
   std::string interstitialId_;

@@ -464,6 +464,7 @@ void BuildCollection(Layout& l, SpriteLibrary& sprites) {
 
 void BuildTracker(Layout& l, SpriteLibrary& sprites) {
   UiPanel& screen = l.Panel("ChestTrackerCanvas", nullptr, Rect{0, 0, kWidth, 960}, 40, kBackground);
+  screen.closeButton = "ChestTrackerCancelBtnClick";  // Escape closes the screen
   l.Text("ChestTrackerTitle", &screen, Rect{10, 10, 400, 40}, 41, 26, TextAlign::Left, "Chest cycle").bold = true;
   l.Button("InfoChestTrackerCanvasClicked", &screen, Rect{420, 10, 50, 40}, 41, "?", kTabColor, 22);
   l.Button("ChestTrackerCancelBtnClick", &screen, Rect{478, 10, 50, 40}, 41, "X", kCloseColor, 22);
@@ -508,8 +509,10 @@ void BuildTracker(Layout& l, SpriteLibrary& sprites) {
   }
   grid.contentHeight = 8 + static_cast<float>(kTrackerTileCount / 10) * (tileH + 4);
 
-  // The help overlay lies inside the screen, so it goes when the screen closes.
+  // The help overlay lies inside the screen, so it goes when the screen closes. Drawn above the
+  // screen, it is what Escape closes first.
   UiPanel& info = l.Panel("ChestTrackerCanvasInfo", &screen, Rect{30, 220, kWidth - 60, 330}, 45, kPopupColor);
+  info.closeButton = "InfoChestTrackerCancelBtnClick";
   l.Text("ChestTrackerInfoTitle", &info, Rect{16, 14, kWidth - 92, 36}, 46, 24, TextAlign::Left, "The chest cycle")
       .bold = true;
   l.Text("ChestTrackerInfoText", &info, Rect{16, 58, kWidth - 92, 180}, 46, 18, TextAlign::Left,

@@ -32,6 +32,8 @@ class RewardedVideoTest : public MainSceneFixture {
   }
 };
 
+// The button loads only when no video is ready and asks to show it at once; a video that has to
+// load first plays as soon as it lands.
 TEST_F(RewardedVideoTest, TheButtonLoadsOnlyWhenNoVideoIsReadyAndShowsAtOnce) {
   struct Case {
     bool ready;
@@ -39,7 +41,7 @@ TEST_F(RewardedVideoTest, TheButtonLoadsOnlyWhenNoVideoIsReadyAndShowsAtOnce) {
   };
   const std::vector<Case> cases = {
       {true, {"RewardedReady true", "ShowRewarded shown"}},
-      {false, {"RewardedReady false", "LoadRewarded rewarded-unit", "ShowRewarded not-ready"}},
+      {false, {"RewardedReady false", "LoadRewarded rewarded-unit", "ShowRewarded pending"}},
   };
   for (const Case& c : cases) {
     Launch();
@@ -50,6 +52,7 @@ TEST_F(RewardedVideoTest, TheButtonLoadsOnlyWhenNoVideoIsReadyAndShowsAtOnce) {
     EXPECT_EQ(sound.Take(), Lines{"clickButton"});
     EXPECT_EQ(StoredBalances(), (Balances{0, 0, 0, 0, 0, 0})) << "the reward comes only with the event";
     host->Frame(1.0f / 60);
+    EXPECT_EQ(Stored().gem, 2500) << "loaded or not, the video has played by the next frame";
     store.DeleteAll();
   }
 }

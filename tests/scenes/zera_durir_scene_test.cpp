@@ -170,6 +170,43 @@ TEST_F(ZeraDurirSceneTest, BuildsWithEveryPopupClosedByAButtonOfItsOwn) {
   EXPECT_EQ(host->FailureCount(), 0) << host->LastFailure();
 }
 
+// Escape closes the topmost panel shown through the close button that panel names. Every panel
+// with a close button of its own names that button, and the button hides the panel and leaves
+// the panel it was opened from in place.
+TEST_F(ZeraDurirSceneTest, EveryPanelWithACloseButtonNamesItForEscape) {
+  struct Case {
+    std::vector<std::string_view> open;  // taps that show the panel
+    std::string_view panel;
+    std::string_view close;
+    std::string_view under;  // the panel it lies in, which stays; empty when none
+  };
+  const std::vector<Case> cases = {
+      {{"ShopClicked"}, "Shop", "ShopClicked_No", ""},
+      {{"AchievementsClicked"}, "Achievements", "AchievementsClicked_No", ""},
+      {{"UpgradesClicked"}, "Upgrades", "UpgradesClicked_No", ""},
+      {{"RestartCanvasClicked"}, "RestartCanvas", "RestartClicked_No", ""},
+      {{"ArenasButton", "ArenaListClick"}, "ArenaList", "CloseBtnClicked", "ArenaManage"},
+      {{"CardsButton", "Vaskolm"}, "StatPage", "CancelBtn", "InvLoad"},
+      {{"ChestTrackerCanvasClicked"}, "ChestTrackerCanvas", "ChestTrackerCancelBtnClick", ""},
+      {{"ChestTrackerCanvasClicked", "InfoChestTrackerCanvasClicked"},
+       "ChestTrackerCanvasInfo",
+       "InfoChestTrackerCancelBtnClick",
+       "ChestTrackerCanvas"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.panel);
+    Launch();
+    for (std::string_view tap : c.open) ASSERT_TRUE(Tap(tap)) << tap;
+    ASSERT_TRUE(Shown(c.panel));
+    EXPECT_EQ(host->Current()->Find(c.panel)->closeButton, c.close);
+    ASSERT_TRUE(Tap(c.close));
+    EXPECT_FALSE(Shown(c.panel));
+    if (!c.under.empty()) {
+      EXPECT_TRUE(Shown(c.under));
+    }
+  }
+}
+
 TEST_F(ZeraDurirSceneTest, TheGoalsListHoldsEveryGoalInOrderWithinItsScrolledHeight) {
   Scene scene("ZeraDurir");
   BuildZeraDurirScene(scene, services);

@@ -73,6 +73,105 @@ TEST_F(SimulatedAdServiceTest, RewardedShowEarnsTheRewardUnlessItClosesEarly) {
   }
 }
 
+// The button's calls on a fresh service: a show asked for while its load is in flight waits for
+// that load, plays as soon as it lands and covers the app from the request to its close.
+TEST_F(SimulatedAdServiceTest, AShowAskedForDuringItsLoadPlaysWhenTheLoadLands) {
+  struct Case {
+    SimulatedAdService::Mode mode;
+    int loadTicks;
+    Lines events;
+  };
+  const std::vector<Case> cases = {
+      {SimulatedAdService::Mode::Ready, 1, {"OnAdLoaded", "OnAdOpening", "OnUserEarnedReward", "OnAdClosed"}},
+      {SimulatedAdService::Mode::Ready, 3, {"OnAdLoaded", "OnAdOpening", "OnUserEarnedReward", "OnAdClosed"}},
+      {SimulatedAdService::Mode::EarlyClose, 1, {"OnAdLoaded", "OnAdOpening", "OnAdClosed"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loadTicks);
+    SimulatedAdService ads;
+    Lines events;
+    ads.SetListener([&](std::string_view e, std::string_view) { events.emplace_back(e); });
+    ads.SetLoadTicks(c.loadTicks);
+    if (c.mode != SimulatedAdService::Mode::Ready) {
+      ads.SetRewardedMode(c.mode);  // ready at once: use that video up first
+      ads.ShowRewarded();
+      ads.Tick();
+      events.clear();
+    }
+    const std::uint64_t shownBefore = ads.AdvertsShown();
+    (void)ads.TakeLog();
+    ASSERT_FALSE(ads.RewardedReady());
+    ads.LoadRewarded("unit");
+    ads.ShowRewarded();
+    ads.ShowRewarded();  // asked again while it waits: still one video
+    EXPECT_EQ(ads.TakeLog(),
+              (Lines{"RewardedReady false", "LoadRewarded unit", "ShowRewarded pending", "ShowRewarded pending"}));
+    for (int tick = 1; tick < c.loadTicks; ++tick) {
+      ads.Tick();
+      EXPECT_TRUE(ads.RewardedShowing()) << "the asked-for video covers the app while it loads";
+    }
+    EXPECT_TRUE(ads.RewardedShowing());
+    EXPECT_EQ(ads.AdvertsShown(), shownBefore);
+    EXPECT_TRUE(events.empty());
+    ads.Tick();  // the load lands, the video plays and its events follow the load's
+    EXPECT_EQ(events, c.events);
+    EXPECT_EQ(ads.TakeLog().front(), "ShowRewarded shown");
+    EXPECT_EQ(ads.AdvertsShown(), shownBefore + 1);
+    EXPECT_FALSE(ads.RewardedShowing());
+    EXPECT_FALSE(ads.RewardedReady()) << "the landed video was used up";
+    ads.Tick();
+    EXPECT_EQ(events, c.events) << "played once";
+  }
+}
+
+// The window holds a video until the viewer ends it: one that waited for its load plays on
+// until then, and covers the app until its close is delivered.
+TEST_F(SimulatedAdServiceTest, AHeldVideoThatWaitedForItsLoadPlaysUntilEnded) {
+  ads_.SetRewardedHeld(true);
+  ads_.LoadRewarded("unit");
+  ads_.ShowRewarded();
+  EXPECT_FALSE(ads_.RewardedPlaying());
+  ads_.Tick();
+  EXPECT_TRUE(ads_.RewardedPlaying());
+  EXPECT_TRUE(ads_.RewardedShowing());
+  EXPECT_EQ(ads_.AdvertsShown(), 1u);
+  EXPECT_EQ(events_, (Lines{"OnAdLoaded", "OnAdOpening"}));
+  ads_.EndRewarded(true);
+  EXPECT_TRUE(ads_.RewardedShowing());
+  ads_.Tick();
+  EXPECT_FALSE(ads_.RewardedShowing());
+  EXPECT_EQ(events_, (Lines{"OnAdLoaded", "OnAdOpening", "OnUserEarnedReward", "OnAdClosed"}));
+}
+
+// What the driver's `ads rewarded ...` does to a show that waits for its load: `never` drops it
+// with the load; `ready` lands the load at once, and the video plays then.
+TEST_F(SimulatedAdServiceTest, TheRewardedModeDropsOrLandsAWaitingShow) {
+  ads_.LoadRewarded("unit");
+  ads_.ShowRewarded();
+  ads_.SetRewardedMode(SimulatedAdService::Mode::Never);
+  EXPECT_FALSE(ads_.RewardedShowing()) << "nothing covers the app any more";
+  for (int i = 0; i < 3; ++i) ads_.Tick();
+  ads_.SetRewardedMode(SimulatedAdService::Mode::Ready);
+  ads_.Tick();
+  EXPECT_EQ(events_, (Lines{"OnAdLoaded"})) << "the dropped show does not come back";
+  EXPECT_EQ(ads_.AdvertsShown(), 0u);
+  EXPECT_TRUE(ads_.RewardedReady());
+
+  ads_.ShowRewarded();
+  ads_.Tick();
+  events_.clear();
+  ads_.LoadRewarded("unit");
+  ads_.ShowRewarded();
+  (void)ads_.TakeLog();
+  ads_.SetRewardedMode(SimulatedAdService::Mode::Ready);
+  EXPECT_EQ(ads_.TakeLog(), (Lines{"ShowRewarded shown"}));
+  EXPECT_TRUE(ads_.RewardedShowing());
+  ads_.Tick();
+  EXPECT_EQ(events_, (Lines{"OnAdLoaded", "OnAdOpening", "OnUserEarnedReward", "OnAdClosed"}));
+  EXPECT_EQ(ads_.AdvertsShown(), 2u);
+  EXPECT_FALSE(ads_.RewardedShowing());
+}
+
 TEST_F(SimulatedAdServiceTest, EachShownVideoShowsUntilItsOwnCloseIsDelivered) {
   ads_.SetRewardedMode(SimulatedAdService::Mode::Ready);
   ads_.ShowRewarded();

@@ -492,6 +492,47 @@ TEST(WindowTest, PopupBlocksTapsUnderItAndEscapeClosesIt) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// Escape on the keyboard closes the tracker's help overlay first, then the tracker screen.
+TEST(WindowTest, EscapeClosesTheTrackerHelpThenTheTracker) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("tracker-escape").string()},
+                 true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  for (const char* step : {"tap ChestTrackerCanvasClicked", "tap InfoChestTrackerCanvasClicked"}) {
+    ASSERT_EQ(app.Ask(step), (Json{{"ok", true}})) << step;
+  }
+  const auto visible = [&](const char* element) {
+    return app.Ask(std::string("get ") + element)["elements"][0]["visible"].get<bool>();
+  };
+  const auto shot = [&](const char* file) {
+    return app.Ask("screenshot " + (fs::path(CHESTSIM_BUILD_DIR) / file).string()).value("ok", false);
+  };
+  ASSERT_TRUE(visible("ChestTrackerCanvasInfo"));
+  ASSERT_TRUE(shot("screenshot-tracker-help.png"));
+
+  // One Escape at a time, with the window live until the element is hidden.
+  const auto escapeHides = [&](const char* element) {
+    Background escape(Key("Escape"));
+    bool shown = true;
+    for (int i = 0; i < 20 && shown; ++i) {
+      app.Ask("pause 0.25");
+      shown = visible(element);
+    }
+    EXPECT_EQ(escape.Wait(), 0) << "xdotool failed";
+    return !shown;
+  };
+  EXPECT_TRUE(escapeHides("ChestTrackerCanvasInfo")) << "the first Escape closes the help";
+  EXPECT_TRUE(visible("ChestTrackerCanvas")) << "the tracker stays open under it";
+  ASSERT_TRUE(shot("screenshot-tracker.png"));
+  EXPECT_TRUE(escapeHides("ChestTrackerCanvas")) << "the second Escape closes the tracker";
+  ASSERT_TRUE(shot("screenshot-tracker-closed.png"));
+  EXPECT_TRUE(app.Ask("tap ThrummenChestClicked").value("ok", false)) << "the main screen answers again";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
 // A rewarded video covers the window with its countdown. Closed before the end it pays nothing;
 // watched to the end it pays, and the overlay stays until its close button is clicked.
 TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
@@ -542,6 +583,52 @@ TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   ASSERT_TRUE(app.Ask("wait 0.5").value("ok", false));
   EXPECT_EQ(gems(), "5000") << "the second watched video pays too";
   EXPECT_EQ(app.Ask("tap LootBoxClicked"), (Json{{"ok", true}})) << "the chest's reveal is still up";
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// With no video loaded, a real click on "Free reward" loads one and the video plays as soon as
+// it lands: the first click plays it, and so does the next one, after a video.
+TEST(WindowTest, EveryRealClickOnFreeRewardPlaysTheVideo) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", FreshDataDir("free-reward").string()}, true);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 2").value("ok", false)) << app.Errors();
+  const Json button = app.Ask("locate ShowRewardedAdVideo");
+  ASSERT_TRUE(button.value("ok", false)) << button.dump();
+  for (int click = 1; click <= 2; ++click) {
+    SCOPED_TRACE(click);
+    Background press("sleep 0.5; " + Click(button["x"].get<int>(), button["y"].get<int>()));
+    const Json tapped = app.Ask("waittap 15");
+    EXPECT_EQ(press.Wait(), 0) << "xdotool failed";
+    ASSERT_EQ(tapped.value("tapped", ""), "ShowRewardedAdVideo") << tapped.dump();
+    EXPECT_TRUE(app.Ask("pause 0.3").value("advert", false)) << "the click plays the video";
+    if (click == 1) {
+      const fs::path shot = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-rewarded-first-click.png";
+      ASSERT_TRUE(app.Ask("screenshot " + shot.string()).value("ok", false));
+    }
+    const Json close = app.Ask("locate @close");
+    ASSERT_TRUE(close.value("ok", false)) << close.dump();
+    Background closing(Click(close["x"].get<int>(), close["y"].get<int>()));
+    Json paused;
+    for (int i = 0; i < 12 && (paused = app.Ask("pause 0.25")).value("advert", true); ++i) {
+    }
+    EXPECT_EQ(closing.Wait(), 0) << "xdotool failed";
+    EXPECT_FALSE(paused.value("advert", true)) << "the close button ends the video";
+  }
+  // A scripted tap right after a press, before its video has landed, lets it land and closes
+  // it first, as a player would.
+  ASSERT_EQ(app.Ask("tap ShowRewardedAdVideo"), (Json{{"ok", true}}));
+  EXPECT_EQ(app.Ask("tap ShopClicked"), (Json{{"ok", true}}));
+  EXPECT_TRUE(app.Ask("get Shop")["elements"][0]["visible"].get<bool>());
+  const std::string log = app.Ask("ads log").dump();
+  std::size_t shown = 0;
+  for (std::size_t at = log.find("ShowRewarded shown"); at != std::string::npos;
+       at = log.find("ShowRewarded shown", at + 1)) {
+    ++shown;
+  }
+  EXPECT_EQ(shown, 3u) << log;
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
