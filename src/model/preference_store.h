@@ -34,7 +34,8 @@ class PreferenceStore {
 
   // Whether anything was written since the last commit.
   [[nodiscard]] virtual bool Dirty() const = 0;
-  // Makes the writes since the last commit durable, all or nothing.
+  // Makes the writes since the last commit durable, all or nothing. A commit that fails throws
+  // and takes those writes back: reads then give what the last commit left.
   virtual void Commit() = 0;
 
   // How many Set and DeleteAll calls the store has taken, or nothing for a store that does not

@@ -79,6 +79,7 @@ void SceneHost::DestroyScene() {
 bool SceneHost::ApplyPending() {
   if (!hasPending_ || dispatchDepth_ > 0) return false;
   hasPending_ = false;
+  reloadForSave_ = false;
   const std::string name = std::move(pending_);
   pending_.clear();
   DestroyScene();
@@ -133,6 +134,7 @@ std::vector<Component*> SceneHost::LiveComponents() const {
 }
 
 void SceneHost::StartPending() {
+  starting_ = true;
   // A Start may add components; those start in the same pass.
   for (bool any = true; any;) {
     any = false;
@@ -143,6 +145,7 @@ void SceneHost::StartPending() {
       Dispatch([c] { c->Start(); });
     }
   }
+  starting_ = false;
 }
 
 void SceneHost::Frame(float dt) {
@@ -151,14 +154,19 @@ void SceneHost::Frame(float dt) {
   // The frame's time holds for everything the frame runs, its Starts included.
   if (std::isfinite(dt) && dt > 0) time_ += static_cast<double>(dt);
   // Each delivered event is a dispatch of its own: a failing event handler ends only itself.
+  // A dispatch whose save failed has its scene reloaded before the next one runs.
   if (services_.ads != nullptr) {
-    services_.ads->Tick([this](const std::function<void()>& handle) { Dispatch(handle); });
+    services_.ads->Tick([this](const std::function<void()>& handle) {
+      Dispatch(handle);
+      if (reloadForSave_) ApplyPending();
+    });
   }
   StartPending();
   for (Component* c : LiveComponents()) {
+    if (reloadForSave_) break;
     if (started_.contains(c)) Dispatch([c] { c->Update(); });
   }
-  RunRoutines();
+  if (!reloadForSave_) RunRoutines();
   ApplyPending();
 }
 
@@ -175,7 +183,7 @@ void SceneHost::StartRoutine(std::vector<RoutineStep> steps, const Component* ow
 void SceneHost::RunRoutines() {
   // Steps may start further routines; those wait for a later frame.
   const std::size_t count = routines_.size();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < count && !reloadForSave_; ++i) {
     Routine& r = *routines_[i];
     if (r.finished || r.waitFrame >= frames_) continue;
     const RoutineStep& step = r.steps[r.next];
@@ -235,9 +243,21 @@ bool SceneHost::Dispatch(const std::function<void()>& work) {
       ok = false;
       ++failures_;
       lastFailure_ = e.what();
+      saveFailure_ = e.what();
+      // The store holds what it held before the dispatch; the game's memory goes back to it too.
+      if (!starting_ && current_ != nullptr) {
+        if (!hasPending_) LoadScene(current_->Name());
+        reloadForSave_ = true;
+      }
     }
   }
   return ok;
+}
+
+std::optional<std::string> SceneHost::TakeSaveFailure() {
+  std::optional<std::string> failure = std::move(saveFailure_);
+  saveFailure_.reset();
+  return failure;
 }
 
 void BindButton(UiElement& element, std::function<void()> handler) { element.SetOnClick(std::move(handler)); }

@@ -15,11 +15,17 @@
 //   outermost dispatch, every component's WritePending runs (each inside the boundary), then the
 //   host commits the preference store if it was written; a commit that throws counts as a
 //   failure of that dispatch.
+// - A dispatch whose save fails is undone as a whole: the store has taken its writes back, and
+//   the current scene is loaded afresh from the store (unless the dispatch asked for a load of its
+//   own) before any other dispatch runs, so nothing of the game's memory from that dispatch is
+//   written later. A Start or a scene build is not reloaded for it: it has only read the store.
+//   The failure's message waits for TakeSaveFailure, for the window to tell the player.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -98,6 +104,9 @@ class SceneHost : public SceneLoader {
   // store if it was written. Returns false when the dispatch or its commit failed.
   bool Dispatch(const std::function<void()>& work);
 
+  // Why the last save that failed did so, once (none when none failed since the last call).
+  [[nodiscard]] std::optional<std::string> TakeSaveFailure();
+
   // Failures caught by the boundary so far, and the message of the last one (for tests).
   [[nodiscard]] int FailureCount() const noexcept { return failures_; }
   [[nodiscard]] const std::string& LastFailure() const noexcept { return lastFailure_; }
@@ -120,6 +129,9 @@ class SceneHost : public SceneLoader {
   double time_ = 0;
   std::uint64_t frames_ = 0;
   int dispatchDepth_ = 0;
+  bool starting_ = false;       // Starts are running
+  bool reloadForSave_ = false;  // a save failed: the scene is reloaded before the next dispatch
+  std::optional<std::string> saveFailure_;
   int failures_ = 0;
   std::string lastFailure_;
 };

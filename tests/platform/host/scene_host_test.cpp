@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -422,6 +423,133 @@ TEST_F(SceneHostTest, APopupMustCloseByAButtonOfItsOwn) {
       EXPECT_EQ(host_.LastFailure(), c.failure);
     }
   }
+}
+
+// --- a dispatch whose save fails ------------------------------------------------------------
+
+// A store whose commits fail while `full` is set, as on a full disk: a failed commit takes its
+// writes back, as the app's store does.
+class FillableStore final : public PreferenceStore {
+ public:
+  bool full = false;
+
+  [[nodiscard]] std::int32_t GetInt(std::string_view key, std::int32_t fallback = 0) const override {
+    return inner_.GetInt(key, fallback);
+  }
+  [[nodiscard]] float GetFloat(std::string_view key, float fallback = 0.0f) const override {
+    return inner_.GetFloat(key, fallback);
+  }
+  [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const override {
+    return inner_.GetString(key, fallback);
+  }
+  [[nodiscard]] bool HasKey(std::string_view key) const override { return inner_.HasKey(key); }
+  void SetInt(std::string_view key, std::int32_t value) override { inner_.SetInt(key, value); }
+  void SetFloat(std::string_view key, float value) override { inner_.SetFloat(key, value); }
+  void SetString(std::string_view key, std::string_view value) override { inner_.SetString(key, value); }
+  void DeleteAll() override { inner_.DeleteAll(); }
+  [[nodiscard]] bool Dirty() const override { return inner_.Dirty(); }
+  void Commit() override {
+    if (full) {
+      inner_ = committed_;
+      throw std::runtime_error("the disk is full");
+    }
+    inner_.Commit();
+    committed_ = inner_;
+  }
+  [[nodiscard]] std::vector<std::pair<std::string, PreferenceValue>> Entries() const override {
+    return inner_.Entries();
+  }
+
+ private:
+  MemoryPreferenceStore inner_;
+  MemoryPreferenceStore committed_;
+};
+
+class SaveFailureHostTest : public ::testing::Test {
+ protected:
+  SaveFailureHostTest() : host_(MakeServices()) {
+    // Scene "S": a probe, a button that writes, one that writes and leaves for "T", and a
+    // routine that writes once.
+    host_.RegisterScene("S", [this](Scene& scene, SceneHost& host) {
+      scene.AddComponent(std::make_unique<Probe>("s", log_));
+      BindButton(scene.AddImage("Write", nullptr, Rect{}), [this] { store_.SetInt("n", store_.GetInt("n") + 1); });
+      BindButton(scene.AddImage("WriteAndLeave", nullptr, Rect{}), [this, &host] {
+        store_.SetInt("n", 9);
+        host.LoadScene("T");
+      });
+      BindButton(scene.AddImage("Routine", nullptr, Rect{}), [this, &host] {
+        host.StartRoutine({{0, [this] { store_.SetInt("n", 5); }}, {0, [this] { log_.push_back("second step"); }}});
+      });
+    });
+    host_.RegisterScene("T", [this](Scene& scene, SceneHost&) {
+      auto probe = std::make_unique<Probe>("t", log_);
+      // Its Start writes what it read, as a scene start does.
+      probe->onStart = [this] { store_.SetInt("t", 1); };
+      scene.AddComponent(std::move(probe));
+    });
+    host_.LoadScene("S");
+    host_.ApplyPending();
+    host_.Frame(1.0f / 60);
+    log_.clear();
+  }
+
+  Services MakeServices() {
+    Services s;
+    s.store = &store_;
+    s.sound = &sound_;
+    s.ads = &ads_;
+    return s;
+  }
+
+  Log log_;
+  FillableStore store_;
+  HeadlessSoundPlayer sound_;
+  SimulatedAdService ads_;
+  SceneHost host_;
+};
+
+TEST_F(SaveFailureHostTest, ATapWhoseSaveFailsReloadsItsSceneAndSaysWhy) {
+  store_.full = true;
+  EXPECT_EQ(host_.Tap("Write"), TapResult::Failed);
+  EXPECT_EQ(log_, (Log{"s.gone", "s.start"}));
+  EXPECT_EQ(host_.TakeSaveFailure(), std::optional<std::string>("the disk is full"));
+  EXPECT_EQ(host_.TakeSaveFailure(), std::nullopt) << "said once";
+
+  // A load the failing dispatch asked for stands instead.
+  EXPECT_EQ(host_.Tap("WriteAndLeave"), TapResult::Failed);
+  EXPECT_EQ(host_.Current()->Name(), "T");
+  store_.full = false;
+  EXPECT_EQ(host_.Tap("Ghost"), TapResult::Refused);
+  EXPECT_EQ(host_.TakeSaveFailure(), std::optional<std::string>("the disk is full"));
+}
+
+TEST_F(SaveFailureHostTest, AFrameRunsNothingOfTheOldSceneAfterAFailedSave) {
+  // An ad event whose save fails: the scene is new before the frame's Updates run.
+  ads_.SetListener([this](std::string_view, std::string_view) { store_.SetInt("n", 3); });
+  ads_.SetInterstitialMode(SimulatedAdService::Mode::Ready);
+  store_.full = true;
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(log_, (Log{"s.gone", "s.start", "s.update"}));
+
+  // A routine step whose save fails: its routine goes with the scene, no later step runs.
+  ads_.SetListener({});
+  store_.full = false;
+  ASSERT_EQ(host_.Tap("Routine"), TapResult::Handled);
+  store_.full = true;
+  log_.clear();
+  host_.Frame(1.0f / 60);
+  host_.Frame(1.0f / 60);
+  EXPECT_EQ(log_, (Log{"s.update", "s.gone", "s.start", "s.update"}));
+  EXPECT_EQ(host_.RoutineCount(), 0u);
+}
+
+TEST_F(SaveFailureHostTest, AStartWhoseSaveFailsIsNotReloadedOverAndOver) {
+  store_.full = true;
+  host_.LoadScene("T");
+  host_.ApplyPending();
+  for (int i = 0; i < 3; ++i) host_.Frame(1.0f / 60);
+  EXPECT_EQ(log_, (Log{"s.gone", "t.start", "t.update", "t.update", "t.update"}));
+  EXPECT_TRUE(host_.TakeSaveFailure().has_value());
 }
 
 }  // namespace
