@@ -69,6 +69,12 @@ bool DisplayNamed() {
   return false;
 }
 
+// What the window says when a move could not be saved: in plain words first, then the reason.
+std::string SaveFailureNotice(const std::string& why) {
+  return "Your progress could not be saved, so your last move was undone: the game is as it was when it was last "
+         "saved.\n" + why;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowShell> WindowShell::Open(std::string& why) {
@@ -385,6 +391,11 @@ void WindowShell::Pump(int timeoutMs) {
 
 void WindowShell::Draw(bool force) {
   WatchAds();
+  // A move whose save failed was undone (the host reloaded the scene from the store): the player
+  // is told, with the reason, before anything else happens.
+  if (host_ != nullptr) {
+    if (const auto why = host_->TakeSaveFailure()) ShowNotice(SaveFailureNotice(*why));
+  }
   const Scene* scene = CurrentScene();
   const AdView ads = Ads();
   const std::uint64_t print = Fingerprint(scene, ads);

@@ -2,7 +2,8 @@
 // a time. A pointer tap on a button goes to the host's Tap; a shown interstitial or rewarded
 // video covers the scene until its close button (or Escape) closes it. A rewarded video plays
 // for kRewardedVideoSeconds of frame time, counting down; closed before the end it earns nothing.
-// A shown banner is drawn where its request puts it and takes the taps that land on it.
+// A shown banner is drawn where its request puts it and takes the taps that land on it. A move
+// whose save failed (the host undid it) is told over the scene, with the reason.
 #pragma once
 
 #include <cstdint>
