@@ -70,7 +70,8 @@ bool DisplayNamed() {
 }
 
 // What the window says when a move could not be saved: in plain words first, then the reason.
-std::string SaveFailureNotice(const std::string& why) {
+std::string SaveFailureNotice(std::string why) {
+  if (!why.empty() && why[0] >= 'a' && why[0] <= 'z') why[0] = static_cast<char>(why[0] - 'a' + 'A');
   return "Your progress could not be saved, so your last move was undone: the game is as it was when it was last "
          "saved.\n" + why;
 }
