@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <string_view>
 #include <vector>
 
 #include "platform/sdl/hit_test.h"
@@ -51,39 +52,90 @@ std::vector<std::string> WrapLines(TTF_Font* font, const std::string& text, int 
   return out;
 }
 
-// `line` with a line feed after a '/' wherever a word (a file's path) is wider than maxWidth
-// pixels: the path goes on over several lines, each holding whole names.
-std::string BreakAtSlashes(TTF_Font* font, const std::string& line, int maxWidth) {
-  const auto width = [font](const std::string& s) {
-    int w = 0;
-    TTF_SizeUTF8(font, s.c_str(), &w, nullptr);
-    return w;
-  };
-  std::string out;
-  std::size_t pos = 0;
-  while (pos <= line.size()) {
+// The width of a line of text in pixels.
+int TextWidth(TTF_Font* font, const std::string& s) {
+  int w = 0;
+  TTF_SizeUTF8(font, s.c_str(), &w, nullptr);
+  return w;
+}
+
+// Whether byte i of a UTF-8 text begins a character (or is the text's end): a row is never cut
+// inside one.
+bool StartsCharacter(std::string_view s, std::size_t i) {
+  return i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80;
+}
+
+// One line of a notice in rows at most maxWidth pixels wide. Its words are wrapped at its blanks,
+// but for a file's path in it (from the first word holding a '/' to the last one): a path goes on
+// on the next row after a '/' where its next name does not fit, its blanks being characters of
+// its names. Only a word or a name wider than a row is broken inside it, as late as it fits.
+std::vector<std::string> NoticeLineRows(TTF_Font* font, std::string_view line, int maxWidth) {
+  // Where the path lies in the line, if it holds one.
+  std::size_t pathBegin = std::string_view::npos, pathEnd = 0;
+  for (std::size_t pos = 0; pos <= line.size();) {
     const std::size_t space = std::min(line.find(' ', pos), line.size());
-    const std::string word = line.substr(pos, space - pos);
-    if (width(word) <= maxWidth) {
-      out += word;
-    } else {
-      std::string row;
-      for (std::size_t from = 0; from < word.size();) {
-        const std::size_t slash = word.find('/', from + 1);
-        const std::string name = word.substr(from, slash == std::string::npos ? std::string::npos : slash + 1 - from);
-        if (!row.empty() && width(row + name) > maxWidth) {
-          out += row + '\n';
-          row.clear();
-        }
-        row += name;
-        from += name.size();
-      }
-      out += row;
+    if (line.substr(pos, space - pos).find('/') != std::string_view::npos) {
+      pathBegin = std::min(pathBegin, pos);
+      pathEnd = space;
     }
-    if (space < line.size()) out += ' ';
     pos = space + 1;
   }
-  return out;
+  // The line's pieces, each with whether a blank joins it to the piece before it on a row.
+  struct Piece {
+    std::string_view text;
+    bool afterBlank;
+  };
+  std::vector<Piece> pieces;
+  const auto words = [&](std::string_view text) {
+    for (std::size_t pos = 0; pos <= text.size();) {
+      const std::size_t space = std::min(text.find(' ', pos), text.size());
+      pieces.push_back(Piece{text.substr(pos, space - pos), true});
+      pos = space + 1;
+    }
+  };
+  if (pathBegin == std::string_view::npos) {
+    words(line);
+  } else {
+    if (pathBegin > 0) words(line.substr(0, pathBegin - 1));
+    const std::string_view path = line.substr(pathBegin, pathEnd - pathBegin);
+    for (std::size_t from = 0; from < path.size();) {
+      const std::size_t end = std::min(path.find('/', from), path.size() - 1) + 1;
+      pieces.push_back(Piece{path.substr(from, end - from), from == 0});
+      from = end;
+    }
+    if (pathEnd < line.size()) words(line.substr(pathEnd + 1));
+  }
+
+  std::vector<std::string> rows;
+  std::string row;
+  bool begun = false;  // whether the row holds a piece, if only an empty one
+  for (const Piece& piece : pieces) {
+    std::string candidate =
+        begun ? row + (piece.afterBlank ? " " : "") + std::string(piece.text) : std::string(piece.text);
+    if (TextWidth(font, candidate) <= maxWidth) {
+      row = std::move(candidate);
+      begun = true;
+      continue;
+    }
+    if (begun) rows.push_back(std::move(row));
+    std::string rest(piece.text);
+    while (TextWidth(font, rest) > maxWidth) {
+      // The longest start of it that fits, at least one character.
+      std::size_t cut = 1;
+      while (!StartsCharacter(rest, cut)) ++cut;
+      for (std::size_t i = cut + 1; i < rest.size(); ++i) {
+        if (!StartsCharacter(rest, i)) continue;
+        if (TextWidth(font, rest.substr(0, i)) > maxWidth) break;
+        cut = i;
+      }
+      rows.push_back(rest.substr(0, cut));
+      rest.erase(0, cut);
+    }
+    row = std::move(rest);
+    begun = true;
+  }
+  rows.push_back(std::move(row));
+  return rows;
 }
 
 // Where an image's picture goes: its picture box (or the whole drawn rect `r`), then, when the
@@ -528,8 +580,9 @@ bool SceneRenderer::DrawScene(const std::vector<PlacedElement>& order, const Rec
   return fitted;
 }
 
-void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view notice) {
+void SceneRenderer::Draw(const Scene* scene, const AdView& ads, const Notice& notice) {
   ++frame_;
+  noticeRows_.clear();
   const std::vector<PlacedElement> order = scene != nullptr ? DrawOrder(*scene) : std::vector<PlacedElement>{};
   if (!EnsureTarget()) {
     // No texture to keep the scene in: every frame is drawn whole, straight to the output.
@@ -552,12 +605,12 @@ void SceneRenderer::Draw(const Scene* scene, const AdView& ads, std::string_view
   }
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   DrawAds(ads);
-  if (!notice.empty()) DrawNotice(notice);
+  if (!notice.text.empty()) DrawNotice(notice);
   TrimTextCache();
   TrimPictureCache();
 }
 
-void SceneRenderer::DrawNotice(std::string_view notice) {
+void SceneRenderer::DrawNotice(const Notice& notice) {
   const SDL_FRect all = ToPixels(Rect{0, 0, kCanvasWidth, kCanvasHeight});
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 200);
   SDL_RenderFillRectF(renderer_, &all);
@@ -566,39 +619,45 @@ void SceneRenderer::DrawNotice(std::string_view notice) {
   SDL_RenderFillRectF(renderer_, &card);
   SDL_SetRenderDrawColor(renderer_, 232, 186, 60, 255);
   SDL_RenderDrawRectF(renderer_, &card);
-  DrawPlainText("Your saved progress", Rect{50, 280, 440, 50}, 28, true, Color{255, 214, 90, 255});
-  DrawPlainText("Click to go on", Rect{50, 640, 440, 40}, 18, true, Color{190, 198, 220, 255});
+  DrawPlainText(notice.heading, Rect{50, 280, 440, 50}, 28, true, Color{255, 214, 90, 255});
+  DrawPlainText(notice.closing, Rect{50, 640, 440, 40}, 18, true, Color{190, 198, 220, 255});
 
-  // Each line of the notice is a block of its own, wrapped at its spaces at the card's size; a
-  // file's path wider than the card goes on over lines that each end at a '/', and a single name
-  // wider than the card is drawn smaller, never broken. When the blocks do not fit, the whole
-  // shrinks together.
+  // Every row of the text at one size, the notice's own while the rows fit the card's body, else
+  // the largest at which they do: a path is never drawn smaller than the sentences around it.
   constexpr Rect kBody{50, 340, 440, 290};
   constexpr int kSize = 18;
+  constexpr int kSmallest = 4;
   const Color ink{235, 235, 240, 255};
-  const std::string text(notice);
-  TTF_Font* font = fonts_.Get(std::clamp(static_cast<int>(std::lround(kSize * scale_)), 4, 400), false);
-  if (font == nullptr) return;
-  const int boxW = std::max(1, static_cast<int>(kBody.w * scale_));
-  std::vector<std::pair<std::string, float>> blocks;  // each line, and its height in canvas units
-  float total = 0;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find('\n', start), text.size());
-    std::string line = BreakAtSlashes(font, text.substr(start, end - start), boxW);
-    const std::size_t rows = line.empty() ? 1 : WrapLines(font, line, boxW).size();
-    const float height = static_cast<float>(rows * static_cast<std::size_t>(TTF_FontLineSkip(font)) + 1) / scale_;
-    blocks.emplace_back(std::move(line), height);
-    total += height;
-    start = end + 1;
+  const SDL_FRect body = ToPixels(kBody);
+  const int boxW = std::max(1, static_cast<int>(body.w));
+  int px = std::max(kSmallest, static_cast<int>(std::lround(kSize * scale_)));
+  TTF_Font* font = nullptr;
+  std::vector<std::string> rows;
+  for (;;) {
+    font = fonts_.Get(px, false);
+    if (font == nullptr) return;
+    rows.clear();
+    for (std::size_t start = 0; start <= notice.text.size();) {
+      const std::size_t end = std::min(notice.text.find('\n', start), notice.text.size());
+      for (std::string& row : NoticeLineRows(font, std::string_view(notice.text).substr(start, end - start), boxW)) {
+        rows.push_back(std::move(row));
+      }
+      start = end + 1;
+    }
+    const float height = static_cast<float>(rows.size()) * static_cast<float>(TTF_FontLineSkip(font));
+    if (height <= body.h || px <= kSmallest) break;
+    px = std::max(kSmallest, px * 9 / 10);
   }
-  if (total > kBody.h) {
-    DrawPlainText(text, kBody, kSize, false, ink);
-    return;
-  }
-  float y = kBody.y + (kBody.h - total) / 2;
-  for (const auto& [line, height] : blocks) {
-    DrawPlainText(line, Rect{kBody.x, y, kBody.w, height}, kSize, false, ink);
-    y += height;
+  const int lineH = TTF_FontLineSkip(font);
+  float y = std::round(body.y + (body.h - static_cast<float>(lineH) * static_cast<float>(rows.size())) / 2);
+  for (const std::string& row : rows) {
+    if (const TextEntry* e = row.empty() ? nullptr : Line(row, px, false, ink); e != nullptr && e->texture != nullptr) {
+      const SDL_FRect dst{std::round(body.x + (body.w - static_cast<float>(e->w)) / 2), y, static_cast<float>(e->w),
+                          static_cast<float>(e->h)};
+      SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);
+      noticeRows_.push_back(NoticeRow{row, px, static_cast<int>(dst.x), static_cast<int>(dst.y), e->w, e->h});
+    }
+    y += static_cast<float>(lineH);
   }
 }
 

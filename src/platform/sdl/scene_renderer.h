@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,6 +35,21 @@ struct AdView {
 // The close button of a shown advert, in canvas units.
 inline constexpr Rect kAdCloseRect{440, 40, 80, 80};
 
+// A message in a card over everything: its heading, its text (a line feed starts a new line) and
+// how it is closed. Nothing is drawn while the text is empty.
+struct Notice {
+  std::string heading;
+  std::string text;
+  std::string closing;
+};
+
+// A row of a notice's text as last drawn: the row, its font size and its box in output pixels.
+struct NoticeRow {
+  std::string text;
+  int pixels = 0;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+
 class SceneRenderer {
  public:
   SceneRenderer(SDL_Renderer* renderer, FontSet& fonts);
@@ -50,8 +64,10 @@ class SceneRenderer {
   // The output pixels the canvas covers.
   [[nodiscard]] SDL_Rect CanvasPixels() const noexcept;
 
-  // The scene, then the adverts, then `notice` (when not empty) in a card over everything.
-  void Draw(const Scene* scene, const AdView& ads, std::string_view notice = {});
+  // The scene (none: a plain background), then the adverts, then the notice (when it has a text).
+  void Draw(const Scene* scene, const AdView& ads, const Notice& notice = {});
+  // The rows of the notice's text that the last Draw drew, empty when it drew none.
+  [[nodiscard]] const std::vector<NoticeRow>& NoticeRows() const noexcept { return noticeRows_; }
   // The next Draw redraws every pixel.
   void Invalidate() noexcept { whole_ = true; }
 
@@ -106,8 +122,7 @@ class SceneRenderer {
   bool DrawText(const UiText& text, const Rect& r);
   TextEntry* Line(const std::string& line, int px, bool bold, Color color);
   void DrawAds(const AdView& ads);
-  // The store's notice in a card over everything.
-  void DrawNotice(std::string_view notice);
+  void DrawNotice(const Notice& notice);
   void DrawPlainText(const std::string& s, const Rect& r, int sizeUnits, bool bold, Color c);
   void TrimTextCache();
   void TrimPictureCache();
@@ -129,6 +144,7 @@ class SceneRenderer {
   const Scene* shownScene_ = nullptr;
   std::unordered_map<const UiElement*, Shown> shown_;
   std::unordered_map<const UiElement*, bool> overflowing_;  // texts drawn past their box
+  std::vector<NoticeRow> noticeRows_;
   float scale_ = 1;
   float offsetX_ = 0;
   float offsetY_ = 0;

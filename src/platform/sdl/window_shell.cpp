@@ -286,13 +286,17 @@ void WindowShell::CloseAdOverlay() {
 bool WindowShell::VideoClosing() const noexcept { return !AdOverlayUp() && ads_ != nullptr && ads_->RewardedShowing(); }
 
 void WindowShell::ShowNotice(const std::string& text) {
-  notice_ = notice_.empty() ? text : notice_ + "\n\n" + text;
+  if (notice_.text.empty()) {
+    notice_ = Notice{"Your saved progress", text, "Click to go on"};
+  } else {
+    notice_.text += "\n\n" + text;
+  }
   forceDraw_ = true;
 }
 
 void WindowShell::CloseNotice() {
-  if (notice_.empty()) return;
-  notice_.clear();
+  if (notice_.text.empty()) return;
+  notice_ = Notice{};
   forceDraw_ = true;
 }
 
@@ -308,7 +312,7 @@ void WindowShell::Handle(const SDL_Event& event) {
   }
   const bool dismiss = (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
                        (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT);
-  if (!notice_.empty() && dismiss) {
+  if (!notice_.text.empty() && dismiss) {
     // The message takes the click or key that closes it; the scene sees nothing of it.
     CloseNotice();
     return;

@@ -120,7 +120,7 @@ class WindowShell {
   std::optional<TapRecord> lastTap_;
   AdView::Overlay overlay_ = AdView::Overlay::None;
   double videoBegan_ = 0;  // frame time when the shown rewarded video began
-  std::string notice_;  // the message shown over everything, empty when none
+  Notice notice_;          // the message shown over everything; none while its text is empty
   bool quit_ = false;
   bool forceDraw_ = true;
   std::uint64_t drawn_ = 0;

@@ -1,9 +1,9 @@
 #include "platform/sdl/scene_renderer.h"
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -342,7 +342,8 @@ TEST_F(SceneRendererTest, TheRewardedOverlayShowsItsCountdown) {
 // The store's notice lies over the scene and the adverts, in a card with its text.
 TEST_F(SceneRendererTest, ANoticeDrawsOverEverything) {
   scene.AddImage("All", root, Rect{0, 0, 540, 960}, 1).color = kRed;
-  painter->Draw(&scene, AdView{}, "The store was damaged; it was kept aside.");
+  painter->Draw(&scene, AdView{},
+                Notice{"Your saved progress", "The store was damaged; it was kept aside.", "Click to go on"});
   SDL_RenderPresent(renderer);
   EXPECT_FALSE(IsRed(20, 20)) << "the scene is dimmed";
   EXPECT_EQ(At(40, 500), 0x302824u) << "the card";
@@ -351,31 +352,96 @@ TEST_F(SceneRendererTest, ANoticeDrawsOverEverything) {
   EXPECT_TRUE(IsRed(20, 20)) << "without a notice the scene shows";
 }
 
-// A notice naming a long path keeps the size of its sentences: the path goes on over lines that
-// each end at a '/', every name whole, rather than the whole notice shrinking to fit it.
-TEST_F(SceneRendererTest, ANoticeBreaksALongPathAtItsSlashesAndKeepsItsSize) {
-  // The bands of rows of the notice's body that hold ink (anything but the card's colour).
-  const auto bands = [&](const std::string& notice) {
-    painter->Draw(nullptr, AdView{}, notice);
-    SDL_RenderPresent(renderer);
-    std::vector<std::pair<int, int>> found;  // first row, height
-    bool before = false;
-    for (int y = 340; y < 630; ++y) {
-      bool inked = false;
-      for (int x = 50; x < 490 && !inked; ++x) inked = At(x, y) != 0x302824u;
-      if (inked && !before) found.emplace_back(y, 0);
-      if (inked) found.back().second = y - found.back().first + 1;
-      before = inked;
-    }
-    return found;
-  };
+// A notice's line is wrapped at its blanks, but a file's path in it (from the first word holding
+// a '/' to the last) goes on over rows that each end after a '/' where the next name does not
+// fit, its blanks being part of its names; only a name wider than a row is broken inside it, as
+// late as it fits. Every row is drawn at the size of the notice's sentences.
+TEST_F(SceneRendererTest, ANoticeBreaksALongPathAfterItsSlashesAndKeepsItsSize) {
+  ASSERT_TRUE(fonts.Ok());
   const std::string sentence = "The damaged file was kept as";
-  const auto shortPath = bands(sentence + "\n/data/prefs.db.corrupt-1");
-  const auto longPath =
-      bands(sentence + "\n/home/someone.with.a.long.name/.local/share/chestsim/prefs.db.corrupt-20270102-063315");
-  ASSERT_EQ(shortPath.size(), 2u);
-  ASSERT_GE(longPath.size(), 3u) << "the path goes on over lines";
-  EXPECT_EQ(longPath[0].second, shortPath[0].second) << "the sentence keeps its size";
+  const int bodyWidth = 440;  // the card's body, at this output's scale of 1
+  struct Case {
+    const char* what;
+    std::string line;
+    std::size_t fewestRows;
+  };
+  const Case cases[] = {
+      {"a short path", "/data/prefs.db.corrupt-1", 1},
+      {"a long path", "/home/someone.with.a.long.name/.local/share/chestsim/prefs.db.corrupt-20270102-063315", 2},
+      {"a path with blanks", "/home/some one/with blanks in the name/my saved games/prefs.db.corrupt-20270102-063315",
+       2},
+      {"a name wider than a row", "/data/" + std::string(90, 'n') + "/prefs.db.corrupt-1", 3},
+      {"a relative path", "saved games of mine/chestsim data/prefs.db.corrupt-20270102-063315-2", 2},
+      {"a path in a sentence",
+       "preference store /home/some one/with blanks in the name/.local/share/chestsim is already in use (by process "
+       "12345)",
+       3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    painter->Draw(nullptr, AdView{}, Notice{"Your saved progress", sentence + "\n" + c.line, "Click to go on"});
+    SDL_RenderPresent(renderer);
+    const std::vector<NoticeRow> rows = painter->NoticeRows();
+    ASSERT_GE(rows.size(), 1 + c.fewestRows);
+    EXPECT_EQ(rows[0].text, sentence);
+    if (c.fewestRows == 1) {
+      EXPECT_EQ(rows.size(), 2u) << "a line that fits takes one row";
+    }
+    TTF_Font* font = fonts.Get(rows[0].pixels, false);
+    ASSERT_NE(font, nullptr);
+    const auto width = [font](const std::string& s) {
+      int w = 0;
+      TTF_SizeUTF8(font, s.c_str(), &w, nullptr);
+      return w;
+    };
+    const std::string& line = c.line;
+    const std::size_t pathBegin = line.rfind(' ', line.find('/')) + 1;  // npos + 1 is 0
+    const std::size_t pathEnd = std::min(line.find(' ', line.rfind('/')), line.size());
+    // The next piece of the line from `at`: its next name (with its '/') inside the path, else its
+    // next word.
+    const auto piece = [&](std::size_t at) {
+      const bool inPath = at >= pathBegin && at < pathEnd;
+      std::size_t stop = inPath ? std::min(line.find('/', at), pathEnd - 1) + 1 : line.find_first_of(" /", at);
+      if (!inPath && stop != std::string::npos && line[stop] == '/') ++stop;
+      return line.substr(at, stop == std::string::npos ? stop : stop - at);
+    };
+    std::size_t at = 0;  // where the row begins in the line
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+      const std::string& row = rows[i].text;
+      EXPECT_EQ(rows[i].pixels, 18) << row << ": not drawn at the notice's size";
+      EXPECT_LE(rows[i].w, bodyWidth) << row;
+      ASSERT_EQ(line.compare(at, row.size(), row), 0) << "'" << row << "' is not the line's next row";
+      const std::size_t end = at + row.size();
+      if (i + 1 == rows.size()) {
+        EXPECT_EQ(end, line.size()) << "the rows hold the whole line";
+        break;
+      }
+      at = end;
+      if (line[end] == ' ') {
+        // Broken at a blank: never one of the path's, and only where the next word does not fit.
+        EXPECT_FALSE(end > pathBegin && end < pathEnd) << "'" << row << "' ends at a blank of the path";
+        ++at;
+        EXPECT_GT(width(row + " " + piece(at)), bodyWidth) << "'" << row << "' is broken before it is full";
+      } else if (line[end - 1] == '/') {
+        EXPECT_GT(width(row + piece(at)), bodyWidth) << "'" << row << "' is broken before the next name fills it";
+      } else {
+        // Inside a name: the row holds nothing but part of it, and its next character does not fit.
+        EXPECT_EQ(row.find('/'), std::string::npos) << "'" << row << "' is broken inside a name that fits a row";
+        EXPECT_GT(width(row + line.substr(end, 1)), bodyWidth) << "'" << row << "' is broken before it is full";
+      }
+    }
+    // Each row is drawn where it is said to be, and nothing of the text lies outside the rows.
+    int outside = 0;
+    for (int y = 340; y < 630; ++y) {
+      const bool inRow =
+          std::any_of(rows.begin(), rows.end(), [y](const NoticeRow& r) { return y >= r.y && y < r.y + r.h; });
+      for (int x = 50; x < 490 && !inRow; ++x) outside += At(x, y) == 0xEBEBF0u ? 1 : 0;
+    }
+    EXPECT_EQ(outside, 0);
+    for (const NoticeRow& r : rows) {
+      EXPECT_GT(Inked(Rect{50, static_cast<float>(r.y), 440, static_cast<float>(r.h)}, 0xEBEBF0u), 0) << r.text;
+    }
+  }
 }
 
 TEST_F(SceneRendererTest, ArtFileWinsOverTheGeneratedPicture) {
