@@ -1,8 +1,8 @@
 // How the app says that it cannot start (its store is held by another copy, its prefs.db is a
 // link to a missing file, ...): one line on stderr in every mode, and in the interactive window
-// the same message in a message box as well, since a user who started the app from a desktop
-// menu has no terminal to read it on. A driver run (headless, or a script against the window)
-// never waits on a box: a program may be running it.
+// the same message in the window as well, until the user has read it, since a user who started
+// the app from a desktop menu has no terminal to read it on. A driver run (headless, or a script
+// against the window) never waits on the user: a program may be running it.
 #pragma once
 
 #include <functional>
@@ -12,7 +12,7 @@ namespace chestsim {
 
 enum class RunMode {
   Driver,  // commands from a terminal or a program: stderr only
-  Window,  // the interactive window: stderr and the message box
+  Window,  // the interactive window: stderr and the window
 };
 
 // Shows a message to the user and returns once it is read.

@@ -233,8 +233,8 @@ int RunWindow(WindowOptions options) {
                  why.empty() ? "no display" : why.c_str());
     return 2;
   }
-  // A start refused in the interactive window is shown in a message box too, once the window has
-  // gone: started from a desktop menu, the user has no terminal to read stderr on.
+  // A start refused in the interactive window is said in the window as well, which stays until
+  // the user has read it: started from a desktop menu, the user has no terminal to read stderr on.
   const RunMode mode = options.script ? RunMode::Driver : RunMode::Window;
   return RunOrRefuse(
       mode,
@@ -242,10 +242,7 @@ int RunWindow(WindowOptions options) {
         return options.script ? RunScript(*shell, std::move(options.app), *options.script)
                               : RunInteractive(*shell, std::move(options.app));
       },
-      [&shell](const std::string& message) {
-        shell.reset();
-        WindowShell::ShowErrorBox("chestsim cannot start.\n\n" + message);
-      });
+      [&shell](const std::string& message) { shell->ShowRefusal(message); });
 }
 
 }  // namespace chestsim

@@ -38,7 +38,7 @@ TEST(RefusedStartTest, TheWindowAlsoShowsTheMessageTheDriverOnlyWrites) {
     ASSERT_EQ(shown.size(), c.shown ? 1u : 0u);
     EXPECT_NE(err.find("prefs.db is a link to"), std::string::npos) << err;
     if (c.shown) {
-      EXPECT_EQ(err, "chestsim: " + shown[0] + "\n") << "the box says what stderr says";
+      EXPECT_EQ(err, "chestsim: " + shown[0] + "\n") << "the window says what stderr says";
     }
   }
 }

@@ -60,6 +60,9 @@ std::uint64_t Fingerprint(const Scene* scene, const AdView& ads) {
   return h;
 }
 
+// How long the refusal's window sleeps between two looks at its events, when none comes.
+constexpr int kRefusalWaitMs = 250;
+
 // Whether the environment names a display server (or asks SDL for a driver explicitly).
 bool DisplayNamed() {
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
@@ -82,29 +85,6 @@ std::unique_ptr<WindowShell> WindowShell::Open(std::string& why) {
   std::unique_ptr<WindowShell> shell = OpenWindow(why);
   if (shell == nullptr) SDL_Quit();
   return shell;
-}
-
-void WindowShell::ShowErrorBox(const std::string& text) {
-  // The box draws each line as it is, however wide: a line longer than kLineLength is broken at
-  // its last blank (a longer word stays whole).
-  constexpr std::size_t kLineLength = 64;
-  std::string wrapped = text;
-  std::size_t lineStart = 0;
-  std::size_t lastBlank = std::string::npos;
-  for (std::size_t i = 0; i < wrapped.size(); ++i) {
-    if (wrapped[i] == '\n') {
-      lineStart = i + 1;
-      lastBlank = std::string::npos;
-      continue;
-    }
-    if (wrapped[i] == ' ') lastBlank = i;
-    if (i - lineStart >= kLineLength && lastBlank != std::string::npos) {
-      wrapped[lastBlank] = '\n';
-      lineStart = lastBlank + 1;
-      lastBlank = std::string::npos;
-    }
-  }
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "chestsim", wrapped.c_str(), nullptr);
 }
 
 std::unique_ptr<WindowShell> WindowShell::OpenWindow(std::string& why) {
@@ -295,9 +275,29 @@ void WindowShell::ShowNotice(const std::string& text) {
 }
 
 void WindowShell::CloseNotice() {
-  if (notice_.text.empty()) return;
+  if (notice_.text.empty() || refusing_) return;
   notice_ = Notice{};
   forceDraw_ = true;
+}
+
+bool WindowShell::ShowRefusal(const std::string& reason) {
+  // The runtime that the window drew may be gone already.
+  host_ = nullptr;
+  ads_ = nullptr;
+  overlay_ = AdView::Overlay::None;
+  gesture_.Cancel();
+  gestureScene_ = nullptr;
+  lastTap_.reset();
+  notice_ = Notice{"chestsim cannot start.", reason, "Click or press a key to close"};
+  refusing_ = true;
+  painter_->Invalidate();
+  Draw(true);
+  if (painter_->NoticeRows().empty()) return false;
+  while (!quit_) {
+    Pump(kRefusalWaitMs);
+    Draw();
+  }
+  return true;
 }
 
 Scene* WindowShell::CurrentScene() const { return host_ != nullptr ? host_->Current() : nullptr; }
@@ -309,6 +309,17 @@ void WindowShell::Handle(const SDL_Event& event) {
   if (scene != gestureScene_) {
     gesture_.Cancel();
     gestureScene_ = scene;
+  }
+  if (refusing_) {
+    // The refusal is read once the user clicks, presses a key (but a modifier alone: it may begin
+    // a switch to another window) or closes the window; only the window's own events go on.
+    bool read = event.type == SDL_QUIT || event.type == SDL_MOUSEBUTTONDOWN;
+    if (event.type == SDL_KEYDOWN) {
+      const SDL_Scancode key = event.key.keysym.scancode;
+      read = event.key.repeat == 0 && (key < SDL_SCANCODE_LCTRL || key > SDL_SCANCODE_RGUI);
+    }
+    if (read) quit_ = true;
+    if (event.type != SDL_WINDOWEVENT) return;
   }
   const bool dismiss = (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE) ||
                        (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT);

@@ -37,9 +37,6 @@ class WindowShell {
  public:
   // Null, with the reason in `why`, when no window can be opened.
   static std::unique_ptr<WindowShell> Open(std::string& why);
-  // Shows `text` in an error message box of its own (no open window needed) and returns when the
-  // user has closed it, or at once when no box can be shown.
-  static void ShowErrorBox(const std::string& text);
   ~WindowShell();
   WindowShell(const WindowShell&) = delete;
   WindowShell& operator=(const WindowShell&) = delete;
@@ -82,6 +79,10 @@ class WindowShell {
   void ShowNotice(const std::string& text);
   // Takes the message away, as the click that closes it does.
   void CloseNotice();
+  // Says in the window, over a plain background (the scene is let go), why the app cannot start,
+  // and returns once the user has clicked, pressed a key or closed the window. False, at once,
+  // when the message cannot be drawn (no font).
+  bool ShowRefusal(const std::string& reason);
 
   [[nodiscard]] bool AdOverlayUp() const noexcept { return overlay_ != AdView::Overlay::None; }
   // Closes a shown advert as its close button does (a rewarded video still playing earns nothing).
@@ -121,6 +122,7 @@ class WindowShell {
   AdView::Overlay overlay_ = AdView::Overlay::None;
   double videoBegan_ = 0;  // frame time when the shown rewarded video began
   Notice notice_;          // the message shown over everything; none while its text is empty
+  bool refusing_ = false;  // the message says why the app cannot start: any click or key ends the app
   bool quit_ = false;
   bool forceDraw_ = true;
   std::uint64_t drawn_ = 0;

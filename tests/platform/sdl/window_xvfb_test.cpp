@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -29,7 +32,9 @@ namespace fs = std::filesystem;
 // The app, driven through its stdin and stdout by `chestsim --script /dev/stdin`.
 class AppProcess {
  public:
-  AppProcess(const std::vector<std::string>& args, bool withDisplay) {
+  // `env`: variables set for the app alone.
+  AppProcess(const std::vector<std::string>& args, bool withDisplay,
+             const std::vector<std::pair<std::string, std::string>>& env = {}) {
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return;
     pid_ = fork();
@@ -44,6 +49,7 @@ class AppProcess {
         unsetenv("SDL_VIDEODRIVER");
       }
       setenv("SDL_AUDIODRIVER", "dummy", 1);
+      for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
       // The display libraries SDL loads and unloads at run time leave allocations that the leak
       // checker cannot attribute; leaks of the app's own code are checked in-process elsewhere.
       if (const char* asan = std::getenv("ASAN_OPTIONS")) {
@@ -86,11 +92,25 @@ class AppProcess {
       fclose(toApp_);
       toApp_ = nullptr;
     }
+    if (status_ >= 0) return status_;
     int status = 0;
     waitpid(pid_, &status, 0);
     status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
     return status_;
   }
+  // Whether the app still runs, without waiting for it.
+  bool Running() {
+    int status = 0;
+    if (status_ >= 0 || waitpid(pid_, &status, WNOHANG) != pid_) return status_ < 0;
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : 128;
+    return false;
+  }
+  // The exit status once the app has ended by itself within `seconds`, else -1 (it still runs).
+  int ExitWithin(double seconds) {
+    for (int waited = 0; Running() && waited < static_cast<int>(seconds * 20); ++waited) usleep(50'000);
+    return status_;
+  }
+  [[nodiscard]] pid_t Pid() const noexcept { return pid_; }
   std::string Errors() {
     std::string text;
     std::array<char, 4096> buf{};
@@ -831,6 +851,159 @@ TEST(WindowTest, DeckRowShowsAPutAndARemovalAtOnce) {
   EXPECT_EQ(band(removed, 186, 284), band(empty, 186, 284)) << "the slot is not empty again";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
+}
+
+// The output of a shell command, its trailing line feed dropped.
+std::string Output(const std::string& command) {
+  std::string out;
+  if (FILE* pipe = popen(command.c_str(), "r")) {
+    std::array<char, 256> buf{};
+    while (std::fgets(buf.data(), static_cast<int>(buf.size()), pipe) != nullptr) out += buf.data();
+    pclose(pipe);
+  }
+  while (!out.empty() && out.back() == '\n') out.pop_back();
+  return out;
+}
+
+// Takes a screenshot of an X window from the X server (xwd) and saves it as a PNG file: what the
+// window shows on the screen, not what the app says it drew. False when it cannot.
+bool XWindowShot(const std::string& window, const fs::path& png) {
+  const fs::path xwd = fs::path(png).replace_extension(".xwd");
+  if (std::system(("xwd -silent -id " + window + " -out '" + xwd.string() + "'").c_str()) != 0) return false;
+  std::ifstream in(xwd, std::ios::binary);
+  const std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // The header: 25 big-endian 32-bit fields, then the window's name, then the colour map.
+  const auto field = [&](std::size_t i) {
+    std::uint32_t v = 0;
+    for (std::size_t k = 0; k < 4; ++k) v = (v << 8) | static_cast<std::uint8_t>(data[i * 4 + k]);
+    return v;
+  };
+  if (data.size() < 100 || field(2) != 2 || field(11) != 32) return false;  // a 32-bit ZPixmap only
+  const std::uint32_t w = field(4), h = field(5), lsbFirst = field(7) == 0, perLine = field(12);
+  const std::uint32_t masks[3] = {field(14), field(15), field(16)};
+  const std::size_t pixels = field(0) + std::size_t{field(19)} * 12;
+  if (w == 0 || h == 0 || data.size() < pixels + std::size_t{perLine} * h) return false;
+  SDL_Surface* shot =
+      SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_ARGB8888);
+  if (shot == nullptr) return false;
+  for (std::uint32_t y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(shot->pixels) + y * shot->pitch);
+    for (std::uint32_t x = 0; x < w; ++x) {
+      const char* p = data.data() + pixels + std::size_t{y} * perLine + std::size_t{x} * 4;
+      std::uint32_t v = 0;
+      for (int k = 0; k < 4; ++k) v = (v << 8) | static_cast<std::uint8_t>(p[lsbFirst ? 3 - k : k]);
+      std::uint32_t argb = 0xFF000000u;
+      for (int c = 0; c < 3; ++c) {
+        const std::uint32_t mask = masks[c];
+        const std::uint32_t value = mask != 0 ? (v & mask) >> std::countr_zero(mask) : 0;
+        argb |= (value & 0xFFu) << (16 - 8 * c);
+      }
+      row[x] = argb;
+    }
+  }
+  const bool saved = IMG_SavePNG(shot, png.string().c_str()) == 0;
+  SDL_FreeSurface(shot);
+  fs::remove(xwd);
+  return saved;
+}
+
+// A second copy started on a data directory another copy holds is refused: with one line on
+// stderr and status 1 in every mode. A script run ends at once. The window started without a
+// script says why in the window itself, drawn with the app's own font over a plain background,
+// and stays until the user has clicked in it or pressed a key.
+TEST(WindowTest, ARefusedStartIsSaidInTheWindowUntilTheUserClicksOrPressesAKey) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  if (!HaveXdotool()) GTEST_SKIP() << "xdotool is not installed";
+  if (std::system("command -v xwd >/dev/null 2>&1") != 0) GTEST_SKIP() << "xwd is not installed";
+  const fs::path dir = FreshDataDir("refused");
+  AppProcess holder({"--headless", "--data-dir", dir.string()}, false);
+  ASSERT_TRUE(holder.Started());
+  ASSERT_TRUE(holder.Ask("scene").value("ok", false)) << "the first copy holds the store: " << holder.Errors();
+
+  // A fontconfig setup that knows no font: the window has nothing to draw the message with.
+  const fs::path noFonts = fs::path(CHESTSIM_BUILD_DIR) / "test-data" / "no-fonts.conf";
+  std::ofstream(noFonts) << "<?xml version=\"1.0\"?>\n<fontconfig></fontconfig>\n";
+  struct Case {
+    const char* what;
+    std::vector<std::string> args;
+    const char* input;  // what the user does on the window; none: it ends by itself, at once
+    std::vector<std::pair<std::string, std::string>> env;
+  };
+  const Case cases[] = {
+      {"a script", {"--script", "/dev/stdin"}, nullptr, {}},
+      {"a window without a font", {}, nullptr, {{"FONTCONFIG_FILE", noFonts.string()}}},
+      {"a click", {}, "mousemove --window %1 60 120 click 1", {}},
+      // The key goes through the X server to the focused window, as a user's would: sent to the
+      // window, its release would find the window gone.
+      {"a key", {}, "windowfocus --sync %1 && xdotool key space", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<std::string> args = c.args;
+    args.insert(args.end(), {"--data-dir", dir.string()});
+    AppProcess second(args, true, c.env);
+    ASSERT_TRUE(second.Started());
+    int status = -1;
+    if (c.input == nullptr) {
+      status = second.ExitWithin(10);
+      EXPECT_EQ(status, 1) << "it waits on a message nobody can read";
+    } else {
+      const std::string search = "timeout 20 xdotool search --sync --onlyvisible --all --pid " +
+                                 std::to_string(second.Pid()) + " --name '^chestsim$' ";
+      const std::string window = Output(search + "| head -n 1");
+      ASSERT_FALSE(window.empty()) << "no window shows: " << (second.Running() ? "" : second.Errors());
+      // The window, as the X server shows it, once the message is drawn.
+      const fs::path png = fs::path(CHESTSIM_BUILD_DIR) / (std::string("screenshot-refused-") + c.what + ".png");
+      const auto cardShown = [&] {
+        const Shot shot(png);
+        return shot.Ok() && (shot.At(static_cast<int>(40 * shot.Scale()), static_cast<int>(500 * shot.Scale())) &
+                             0xFFFFFFu) == 0x302824u;
+      };
+      bool shown = false;
+      for (int i = 0; i < 40 && !shown; ++i) {
+        ASSERT_TRUE(XWindowShot(window, png)) << "xwd failed";
+        shown = cardShown();
+        if (!shown) usleep(100'000);
+      }
+      ASSERT_TRUE(shown) << "the message's card does not show";
+      const Shot shot(png);
+      const double k = shot.Scale();
+      // Its heading, its text and how it is closed are drawn: pixels of ink on the card's colour.
+      const auto inked = [&](SDL_Rect r) {
+        int n = 0;
+        for (int y = static_cast<int>(r.y * k); y < static_cast<int>((r.y + r.h) * k); ++y) {
+          for (int x = static_cast<int>(r.x * k); x < static_cast<int>((r.x + r.w) * k); ++x) {
+            const std::uint32_t p = shot.At(x, y);
+            n += ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) > 150 ? 1 : 0;
+          }
+        }
+        return n;
+      };
+      EXPECT_GT(inked(SDL_Rect{50, 280, 440, 50}), 300) << "no heading";
+      EXPECT_GT(inked(SDL_Rect{50, 340, 440, 290}), 300) << "no text";
+      EXPECT_GT(inked(SDL_Rect{50, 640, 440, 40}), 150) << "no closing line";
+      std::set<std::uint32_t> above;  // over the card: a plain background, no scene
+      for (int y = static_cast<int>(10 * k); y < static_cast<int>(250 * k); y += 3) {
+        for (int x = static_cast<int>(10 * k); x < static_cast<int>(530 * k); x += 3)
+          above.insert(shot.At(x, y) & 0xFFFFFFu);
+      }
+      EXPECT_EQ(above.size(), 1u) << "something other than a plain background shows";
+
+      usleep(500'000);
+      ASSERT_TRUE(second.Running()) << "the window went before the user did anything: " << second.Errors();
+      Background input("(" + search + c.input + ") >/dev/null 2>&1");
+      EXPECT_EQ(input.Wait(), 0) << "xdotool failed";
+      status = second.ExitWithin(10);
+      EXPECT_EQ(status, 1) << "the window does not end with " << c.what;
+    }
+    if (status < 0) continue;  // still running: its stderr is not over
+    const std::string errors = second.Errors();
+    EXPECT_NE(errors.find("chestsim: preference store " + dir.string() + " is already in use"), std::string::npos)
+        << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+  }
+  holder.Ask("quit");
+  EXPECT_EQ(holder.Finish(), 0);
 }
 
 // A damaged store is told in the window of a script run too, over the main screen, until a
