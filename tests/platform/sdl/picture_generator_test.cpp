@@ -278,7 +278,9 @@ TEST_F(PictureGeneratorTest, TextsAreDrawnWholeAtALegibleSizeOrLeftOut) {
   const auto uncut = [](const PixelCanvas& c, const std::string& what) {
     for (const CanvasText& t : c.Texts()) {
       EXPECT_GE(t.pixels, kMinTextPixels) << what << ": " << t.text;
-      EXPECT_TRUE(t.x >= 0 && t.x + t.w <= static_cast<float>(c.Width())) << what << ": " << t.text << " is cut";
+      EXPECT_TRUE(t.x >= 0 && t.x + t.w <= static_cast<float>(c.Width()) && t.y >= 0 &&
+                  t.y + t.h <= static_cast<float>(c.Height()))
+          << what << ": " << t.text << " is cut";
     }
   };
   struct Case {
@@ -304,8 +306,11 @@ TEST_F(PictureGeneratorTest, TextsAreDrawnWholeAtALegibleSizeOrLeftOut) {
                                       [&](const CanvasText& t) { return t.text == ribbon; });
       ASSERT_EQ(found != canvas.Texts().end(), c.ribbon) << what;
       if (!c.ribbon) continue;
-      const float u = static_cast<float>(c.w) / 160;  // the art window lies 11 units inside the frame
+      // The art window lies 11 units inside the frame and ends 49 units above the bottom, over the
+      // name's band.
+      const float u = static_cast<float>(c.w) / 160;
       EXPECT_TRUE(found->x >= 11 * u && found->x + found->w <= static_cast<float>(c.w) - 11 * u) << what;
+      EXPECT_TRUE(found->y >= 11 * u && found->y + found->h <= static_cast<float>(c.h) - 49 * u) << what;
     }
   }
   for (const std::string path :
