@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -1015,21 +1016,21 @@ TEST(WindowTest, ADamagedStoreIsToldInTheWindowAndATapGoesOn) {
   AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", dir.string()}, true);
   ASSERT_TRUE(app.Started());
   ASSERT_TRUE(app.Ask("wait 1").value("ok", false)) << app.Errors();
-  // The colour of the notice's card at canvas (40, 500), in a screenshot.
-  const auto card = [&](const char* name) {
+  // Whether a fresh screenshot shows the notice's card at canvas (40, 500); none when the
+  // screenshot cannot be taken or read.
+  const auto card = [&](const char* name) -> std::optional<bool> {
     const fs::path png = fs::path(CHESTSIM_BUILD_DIR) / name;
-    EXPECT_TRUE(app.Ask("screenshot " + png.string()).value("ok", false));
-    SDL_Surface* shot = IMG_Load(png.string().c_str());
-    if (shot == nullptr) return false;
-    const int w = shot->w, h = shot->h;
-    SDL_FreeSurface(shot);
-    const auto column = Column(png, w * 40 / 540, h * 500 / 960, h * 500 / 960 + 1);
-    return !column.empty() && (column[0] & 0xFFFFFFu) == 0x302824u;
+    fs::remove(png);
+    if (!app.Ask("screenshot " + png.string()).value("ok", false)) return std::nullopt;
+    const Shot shot(png);
+    if (!shot.Ok()) return std::nullopt;
+    return (shot.At(static_cast<int>(40 * shot.Scale()), static_cast<int>(500 * shot.Scale())) & 0xFFFFFFu) ==
+           0x302824u;
   };
-  EXPECT_TRUE(card("screenshot-damaged-store.png")) << "the notice is shown";
+  EXPECT_EQ(card("screenshot-damaged-store.png"), std::optional(true)) << "the notice is shown";
   ASSERT_EQ(app.Ask("tap ThrummenChestClicked"), (Json{{"ok", true}}));
   EXPECT_TRUE(app.Ask("get StatsCanvas")["elements"][0]["visible"].get<bool>()) << "the tap opened the chest";
-  EXPECT_FALSE(card("screenshot-damaged-store-closed.png")) << "the notice is closed";
+  EXPECT_EQ(card("screenshot-damaged-store-closed.png"), std::optional(false)) << "the notice is closed";
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0);
   EXPECT_NE(app.Errors().find("chestsim: Your saved progress could not be read"), std::string::npos);
