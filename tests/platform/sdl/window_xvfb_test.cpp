@@ -3,11 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -371,6 +373,22 @@ class Shot {
     x = std::clamp(x, 0, s_->w - 1);
     y = std::clamp(y, 0, s_->h - 1);
     return reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(s_->pixels) + y * s_->pitch)[x];
+  }
+  // Whether the notice's card (a message over the scene) shows, at canvas (40, 500).
+  [[nodiscard]] bool NoticeCard() const {
+    return (At(static_cast<int>(40 * Scale()), static_cast<int>(500 * Scale())) & 0xFFFFFFu) == 0x302824u;
+  }
+  // Pixels of light ink (a text on the notice's card) in a box of canvas units.
+  [[nodiscard]] int Inked(SDL_Rect r) const {
+    const double k = Scale();
+    int n = 0;
+    for (int y = static_cast<int>(r.y * k); y < static_cast<int>((r.y + r.h) * k); ++y) {
+      for (int x = static_cast<int>(r.x * k); x < static_cast<int>((r.x + r.w) * k); ++x) {
+        const std::uint32_t p = At(x, y);
+        n += ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) > 150 ? 1 : 0;
+      }
+    }
+    return n;
   }
   // Pixels of a currency in a box of canvas units around a window point.
   [[nodiscard]] int Count(Currency c, int cx, int cy, double half) const {
@@ -957,8 +975,7 @@ TEST(WindowTest, ARefusedStartIsSaidInTheWindowUntilTheUserClicksOrPressesAKey) 
       const fs::path png = fs::path(CHESTSIM_BUILD_DIR) / (std::string("screenshot-refused-") + c.what + ".png");
       const auto cardShown = [&] {
         const Shot shot(png);
-        return shot.Ok() && (shot.At(static_cast<int>(40 * shot.Scale()), static_cast<int>(500 * shot.Scale())) &
-                             0xFFFFFFu) == 0x302824u;
+        return shot.Ok() && shot.NoticeCard();
       };
       bool shown = false;
       for (int i = 0; i < 40 && !shown; ++i) {
@@ -970,19 +987,9 @@ TEST(WindowTest, ARefusedStartIsSaidInTheWindowUntilTheUserClicksOrPressesAKey) 
       const Shot shot(png);
       const double k = shot.Scale();
       // Its heading, its text and how it is closed are drawn: pixels of ink on the card's colour.
-      const auto inked = [&](SDL_Rect r) {
-        int n = 0;
-        for (int y = static_cast<int>(r.y * k); y < static_cast<int>((r.y + r.h) * k); ++y) {
-          for (int x = static_cast<int>(r.x * k); x < static_cast<int>((r.x + r.w) * k); ++x) {
-            const std::uint32_t p = shot.At(x, y);
-            n += ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) > 150 ? 1 : 0;
-          }
-        }
-        return n;
-      };
-      EXPECT_GT(inked(SDL_Rect{50, 280, 440, 50}), 300) << "no heading";
-      EXPECT_GT(inked(SDL_Rect{50, 340, 440, 290}), 300) << "no text";
-      EXPECT_GT(inked(SDL_Rect{50, 640, 440, 40}), 150) << "no closing line";
+      EXPECT_GT(shot.Inked(SDL_Rect{50, 280, 440, 50}), 300) << "no heading";
+      EXPECT_GT(shot.Inked(SDL_Rect{50, 340, 440, 290}), 300) << "no text";
+      EXPECT_GT(shot.Inked(SDL_Rect{50, 640, 440, 40}), 150) << "no closing line";
       std::set<std::uint32_t> above;  // over the card: a plain background, no scene
       for (int y = static_cast<int>(10 * k); y < static_cast<int>(250 * k); y += 3) {
         for (int x = static_cast<int>(10 * k); x < static_cast<int>(530 * k); x += 3)
@@ -1024,8 +1031,7 @@ TEST(WindowTest, ADamagedStoreIsToldInTheWindowAndATapGoesOn) {
     if (!app.Ask("screenshot " + png.string()).value("ok", false)) return std::nullopt;
     const Shot shot(png);
     if (!shot.Ok()) return std::nullopt;
-    return (shot.At(static_cast<int>(40 * shot.Scale()), static_cast<int>(500 * shot.Scale())) & 0xFFFFFFu) ==
-           0x302824u;
+    return shot.NoticeCard();
   };
   EXPECT_EQ(card("screenshot-damaged-store.png"), std::optional(true)) << "the notice is shown";
   ASSERT_EQ(app.Ask("tap ThrummenChestClicked"), (Json{{"ok", true}}));
@@ -1034,6 +1040,47 @@ TEST(WindowTest, ADamagedStoreIsToldInTheWindowAndATapGoesOn) {
   app.Ask("quit");
   EXPECT_EQ(app.Finish(), 0);
   EXPECT_NE(app.Errors().find("chestsim: Your saved progress could not be read"), std::string::npos);
+}
+
+// A move whose save fails (here every write fails, as on a full disk) is undone, and the window
+// says so over the scene with the reason; once the disk has room, the next tap goes on from the
+// last save.
+TEST(WindowTest, AMoveWhoseSaveFailsIsUndoneAndToldInTheWindow) {
+  if (std::getenv("DISPLAY") == nullptr || *std::getenv("DISPLAY") == '\0') GTEST_SKIP() << "no X display";
+  const fs::path dir = FreshDataDir("save-fails");
+  // A write past the size limit fails with an error instead of ending the app: the app inherits
+  // the ignored signal.
+  void (*const old)(int) = ::signal(SIGXFSZ, SIG_IGN);
+  AppProcess app({"--script", "/dev/stdin", "--seed", "7", "--data-dir", dir.string()}, true);
+  ::signal(SIGXFSZ, old);
+  ASSERT_TRUE(app.Started());
+  ASSERT_TRUE(app.Ask("wait 1").value("ok", false)) << app.Errors();
+  ASSERT_EQ(app.Ask("tap ThrummenChestClicked"), (Json{{"ok", true}}));
+  const std::string before = app.Ask("store").dump();
+  rlimit limit{};
+  ASSERT_EQ(::prlimit(app.Pid(), RLIMIT_FSIZE, nullptr, &limit), 0);
+  rlimit full = limit;
+  full.rlim_cur = 1;
+  ASSERT_EQ(::prlimit(app.Pid(), RLIMIT_FSIZE, &full, nullptr), 0);
+  EXPECT_EQ(app.Ask("tap LootBoxClicked"), (Json{{"ok", true}, {"failed", true}}));
+  ASSERT_EQ(::prlimit(app.Pid(), RLIMIT_FSIZE, &limit, nullptr), 0);
+  EXPECT_EQ(app.Ask("store").dump(), before);
+  EXPECT_FALSE(app.Ask("get LootBoxClicked")["elements"][0]["visible"].get<bool>()) << "the undone tap's reveal still shows";
+
+  const fs::path png = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-save-fails.png";
+  fs::remove(png);
+  ASSERT_TRUE(app.Ask("screenshot " + png.string()).value("ok", false));
+  {
+    const Shot shot(png);
+    ASSERT_TRUE(shot.Ok());
+    EXPECT_TRUE(shot.NoticeCard()) << "the window does not say it";
+    EXPECT_GT(shot.Inked(SDL_Rect{50, 340, 440, 290}), 300) << "no text";
+  }
+  // A scripted tap closes the message first, as a player would, and the chest opens.
+  ASSERT_EQ(app.Ask("tap ThrummenChestClicked"), (Json{{"ok", true}}));
+  EXPECT_TRUE(app.Ask("get LootBoxClicked")["elements"][0]["visible"].get<bool>());
+  app.Ask("quit");
+  EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
 }  // namespace
