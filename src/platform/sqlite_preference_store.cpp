@@ -799,6 +799,16 @@ void CheckDatabasePath(const fs::path& path) {
   }
 }
 
+// Why a save failed, in words a user can act on, with SQLite's own text after it.
+std::string SaveFailureCause(int code, const std::string& said) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return fmt::format("the disk is full ({})", said);
+    case SQLITE_READONLY: return fmt::format("the file or its directory is read-only ({})", said);
+    case SQLITE_IOERR: return fmt::format("the disk could not be written ({})", said);
+    default: return said;
+  }
+}
+
 }  // namespace
 
 struct SqlitePreferenceStore::Impl {
@@ -943,15 +953,15 @@ struct SqlitePreferenceStore::Impl {
       Run(db.get(), begin.get(), "cannot begin a transaction");
       WriteChanges();
     } catch (...) {
+      // SQLite's account of the failure, before the rollback replaces it.
+      const int code = sqlite3_extended_errcode(db.get());
+      const std::string said = sqlite3_errmsg(db.get());
       if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_step(rollback.get());
       sqlite3_reset(rollback.get());
       for (const StmtHandle* s : {&update, &insert, &update_check, &insert_check}) sqlite3_clear_bindings(s->get());
       TakeBack();
-      try {
-        throw;
-      } catch (const CorruptStore& e) {
-        throw StoreError(fmt::format("preference store: commit to {} failed: {}", path.string(), e.reason));
-      }
+      if (code == SQLITE_OK) throw;  // not SQLite's failure: memory ran out
+      throw StoreError(fmt::format("cannot save to {}: {}", path.string(), SaveFailureCause(code, said)));
     }
     before.clear();
     beforeClear.reset();

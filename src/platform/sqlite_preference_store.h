@@ -66,7 +66,10 @@ class SqlitePreferenceStore final : public PreferenceStore {
   void DeleteAll() override;
   [[nodiscard]] bool Dirty() const override;
   // Throws StoreError when the transaction fails; the file then holds none of it, and the view
-  // goes back to what the file holds: every write since the last commit is taken back.
+  // goes back to what the file holds: every write since the last commit is taken back. The
+  // message is one line that names the file and the cause: "cannot save to PATH: the disk is
+  // full (...)", "...: the file or its directory is read-only (...)", "...: the disk could not be
+  // written (...)" (SQLite's own text in the brackets), or else SQLite's text alone.
   void Commit() override;
   // Every Set and DeleteAll call, and every failed commit.
   [[nodiscard]] std::optional<std::uint64_t> WriteCount() const override;

@@ -191,6 +191,7 @@ TEST(FullDiskTest, AFailedPrefChangesNothing) {
   options.dataDir = data.Path();
   options.seed = 3;
   const fs::path wal = data.Path() / (std::string(SqlitePreferenceStore::kDatabaseName) + "-wal");
+  const std::string db = (data.Path() / SqlitePreferenceStore::kDatabaseName).string();
   const pid_t pid = ::fork();
   if (pid == 0) {
     int code = 0;
@@ -206,8 +207,10 @@ TEST(FullDiskTest, AFailedPrefChangesNothing) {
       rlimit small = limit;
       small.rlim_cur = fs::file_size(wal);
       ::setrlimit(RLIMIT_FSIZE, &small);
-      expect("pref cards string " + std::string(30000, 'c'), R"({"ok":false,"error":"preference store: )", 2);
-      expect("pref gold int 8", R"({"ok":false,"error":"preference store: )", 3);
+      expect("pref cards string " + std::string(30000, 'c'),
+             R"({"ok":false,"error":"cannot save to )" + db + ": the disk could not be written (", 2);
+      expect("pref gold int 8", R"({"ok":false,"error":"cannot save to )" + db + ": the disk could not be written (",
+             3);
       expect("store gold cards", R"({"ok":true,"store":[{"key":"gold","type":"int","value":7}]})", 4);
       ::setrlimit(RLIMIT_FSIZE, &limit);
       expect("pref gem int 2", R"({"ok":true})", 5);

@@ -3,8 +3,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <signal.h>
 #include <sqlite3.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -330,54 +332,112 @@ TEST_F(SqliteStoreTest, OpenFailsClearlyWhenTheDirectoryCannotBeMade) {
 
 // A failed commit changes nothing: the file holds none of it and the view takes every write
 // since the last commit back (a DeleteAll included), so a later commit cannot write it either.
+// Its message says in one line which file could not be saved to, and why.
 TEST_F(SqliteStoreTest, AFailedCommitThrowsAndChangesNothing) {
+  const std::string message =
+      "cannot save to " + DbPath().string() + ": the disk could not be written (disk I/O error)";
   // In a child whose files may not grow: a commit that has to extend the log fails.
-  const int code = InChild([this] {
+  {
+    const int code = InChild([&] {
+      auto store = SqlitePreferenceStore::Open(dir_);
+      store->SetInt("gold", 1);
+      store->SetFloat("avg", 2.5f);
+      store->Commit();
+      const auto committed = store->Entries();
+      ::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      rlimit small = limit;
+      small.rlim_cur = fs::file_size(fs::path(DbPath()) += "-wal");
+      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+      const std::function<void()> batches[] = {
+          [&] {
+            store->SetInt("gold", 2);
+            store->DeleteAll();
+            store->SetInt("gem", 3);
+            store->SetString("cards", std::string(20000, 'c'));
+          },
+          [&] {
+            store->SetString("gold", "now a text");
+            store->SetFloat("avg", 3.5f);
+            store->SetString("cards", std::string(20000, 'd'));
+          },
+      };
+      for (const auto& batch : batches) {
+        batch();
+        const auto writes = store->WriteCount();
+        try {
+          store->Commit();
+          return 11;
+        } catch (const StoreError& e) {
+          if (e.what() != message) return 14;
+        }
+        if (store->WriteCount() <= writes) return 12;  // what it holds may no longer be what was written
+        if (store->Dirty() || store->Entries() != committed) return 13;
+      }
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      store->SetInt("gem", 4);
+      store->Commit();
+      return 0;
+    });
+    ASSERT_EQ(code, 0);
+    using ::testing::Pair;
+    EXPECT_THAT(
+        SqlitePreferenceStore::Open(dir_)->Entries(),
+        ::testing::ElementsAre(Pair("avg", PreferenceValue(2.5f)), Pair("gem", PreferenceValue(std::int32_t{4})),
+                               Pair("gold", PreferenceValue(std::int32_t{1}))));
+  }
+}
+
+// Runs `body` in a child in which `dir` is a file system of its own of `bytes` bytes, a disk
+// that fills up; 99 when this machine lets no test mount one (not root).
+template <class F>
+int OnASmallDisk(const fs::path& dir, std::size_t bytes, F body) {
+  return InChild([&] {
+    if (::unshare(CLONE_NEWNS) != 0 || ::mount("none", "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tmpfs", dir.c_str(), "tmpfs", 0, fmt::format("size={}", bytes).c_str()) != 0) {
+      return 99;
+    }
+    return body();
+  });
+}
+
+// Fills the rest of the disk that holds `dir`.
+void FillDisk(const fs::path& dir) {
+  std::FILE* f = std::fopen((dir / "filler").c_str(), "wb");
+  if (f == nullptr) return;
+  const std::string block(4096, 'f');
+  while (std::fwrite(block.data(), 1, block.size(), f) == block.size() && std::fflush(f) == 0) {
+  }
+  std::fclose(f);
+}
+
+// A commit on a disk that is full says so; once there is room again, the next commit saves.
+TEST_F(SqliteStoreTest, ACommitOnAFullDiskSaysTheDiskIsFull) {
+  const std::string message = "cannot save to " + DbPath().string() + ": the disk is full (database or disk is full)";
+  const int code = OnASmallDisk(dir_, 512 * 1024, [&] {
     auto store = SqlitePreferenceStore::Open(dir_);
     store->SetInt("gold", 1);
-    store->SetFloat("avg", 2.5f);
     store->Commit();
-    const auto committed = store->Entries();
-    ::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    ::getrlimit(RLIMIT_FSIZE, &limit);
-    rlimit small = limit;
-    small.rlim_cur = fs::file_size(fs::path(DbPath()) += "-wal");
-    if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
-    const std::function<void()> batches[] = {
-        [&] {
-          store->SetInt("gold", 2);
-          store->DeleteAll();
-          store->SetInt("gem", 3);
-          store->SetString("cards", std::string(20000, 'c'));
-        },
-        [&] {
-          store->SetString("gold", "now a text");
-          store->SetFloat("avg", 3.5f);
-          store->SetString("cards", std::string(20000, 'd'));
-        },
-    };
-    for (const auto& batch : batches) {
-      batch();
-      const auto writes = store->WriteCount();
-      try {
-        store->Commit();
-        return 11;
-      } catch (const StoreError&) {
+    FillDisk(dir_);
+    store->SetString("cards", std::string(40000, 'c'));
+    try {
+      store->Commit();
+      return 11;
+    } catch (const StoreError& e) {
+      if (e.what() != message) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 12;
       }
-      if (store->WriteCount() <= writes) return 12;  // what it holds may no longer be what was written
-      if (store->Dirty() || store->Entries() != committed) return 13;
     }
-    ::setrlimit(RLIMIT_FSIZE, &limit);
-    store->SetInt("gem", 4);
+    fs::remove(dir_ / "filler");
+    store->SetInt("gold", 2);
     store->Commit();
-    return 0;
+    store = nullptr;
+    return SqlitePreferenceStore::Open(dir_)->GetInt("gold") == 2 ? 0 : 13;
   });
-  ASSERT_EQ(code, 0);
-  using ::testing::Pair;
-  EXPECT_THAT(SqlitePreferenceStore::Open(dir_)->Entries(),
-              ::testing::ElementsAre(Pair("avg", PreferenceValue(2.5f)), Pair("gem", PreferenceValue(std::int32_t{4})),
-                                     Pair("gold", PreferenceValue(std::int32_t{1}))));
+  if (code == 99) GTEST_SKIP() << "no file system of its own can be mounted here";
+  EXPECT_EQ(code, 0);
 }
 
 // --- damaged database files ---------------------------------------------------------------
