@@ -675,6 +675,8 @@ std::string NoticeText(Damage damage, std::size_t lost, std::size_t kept, const 
     what = "Your saved progress could not be read, so the game starts over and none of it was kept.";
   } else if (lost == 0 && kept == 0) {
     what = "The file of your saved progress was damaged, but it held no saved values: nothing was lost.";
+  } else if (lost == 0 && kept == 1) {
+    what = "The file of your saved progress was damaged, but its only saved value passed its check and was kept.";
   } else if (lost == 0) {
     what = fmt::format(
         "The file of your saved progress was damaged, but every saved value in it passed its check: "
@@ -688,10 +690,11 @@ std::string NoticeText(Damage damage, std::size_t lost, std::size_t kept, const 
         lost == 1 ? "its check" : "their checks");
   } else {
     what = fmt::format(
-        "Part of your saved progress was damaged: {} of your {} failed {} and {} left out. The other "
-        "{} {} kept, and the game goes on from them.",
-        lost, Values(lost + kept), lost == 1 ? "its check" : "their checks", lost == 1 ? "was" : "were", kept,
-        kept == 1 ? "was" : "were");
+        "Part of your saved progress was damaged: {} of your {} failed {} and {} left out. {}, and the game "
+        "goes on from {}.",
+        lost, Values(lost + kept), lost == 1 ? "its check" : "their checks", lost == 1 ? "was" : "were",
+        kept == 1 ? std::string("The other one was kept") : fmt::format("The other {} were kept", kept),
+        kept == 1 ? "it" : "them");
   }
   return fmt::format("{}\nThe damaged file was kept as\n{}", what, moved.string());
 }

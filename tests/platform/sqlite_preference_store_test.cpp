@@ -608,6 +608,59 @@ TEST_F(SqliteStoreTest, AValueDamagedOnItsOverflowPageIsKeptAsideNotWrittenBack)
   EXPECT_EQ(ReadBytes(AsideFiles().at(0)), bytes);
 }
 
+// The notice counts what was kept and lost in words that fit the numbers: one value or many,
+// none lost, some or all.
+TEST_F(SqliteStoreTest, TheNoticeSaysWhatWasKeptInWordsThatFitTheNumbers) {
+  struct Case {
+    int values;   // stored, named v0, v1, ...
+    int damaged;  // the first ones, each with its check made wrong
+    const char* said;
+  };
+  const Case cases[] = {
+      {0, 0, "The file of your saved progress was damaged, but it held no saved values: nothing was lost."},
+      {1, 0, "The file of your saved progress was damaged, but its only saved value passed its check and was kept."},
+      {3, 0,
+       "The file of your saved progress was damaged, but every saved value in it passed its check: all 3 saved "
+       "values were kept."},
+      {1, 1,
+       "Your saved progress was damaged: its only saved value failed its check, so the game starts over and none of "
+       "it was kept."},
+      {2, 2,
+       "Your saved progress was damaged: all 2 saved values failed their checks, so the game starts over and none "
+       "of it was kept."},
+      {2, 1,
+       "Part of your saved progress was damaged: 1 of your 2 saved values failed its check and was left out. The "
+       "other one was kept, and the game goes on from it."},
+      {3, 2,
+       "Part of your saved progress was damaged: 2 of your 3 saved values failed their checks and were left out. "
+       "The other one was kept, and the game goes on from it."},
+      {3, 1,
+       "Part of your saved progress was damaged: 1 of your 3 saved values failed its check and was left out. The "
+       "other 2 were kept, and the game goes on from them."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.said);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    {
+      auto store = SqlitePreferenceStore::Open(dir_);
+      for (int i = 0; i < c.values; ++i) store->SetInt(fmt::format("v{}", i), i);
+    }
+    // Undamaged values need some other damage for a notice: a trigger's text, changed but valid.
+    RunSql(DbPath(), c.damaged > 0
+                         ? fmt::format("UPDATE prefs_check SET sum = sum + 1 WHERE key < 'v{}'", c.damaged).c_str()
+                         : "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, ' END', "
+                           "'  END') WHERE name = 'prefs_check_insert'");
+    ::testing::internal::CaptureStderr();
+    const auto store = SqlitePreferenceStore::Open(dir_);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(store->Notices().size(), 1u);
+    EXPECT_EQ(store->Notices()[0],
+              std::string(c.said) + "\nThe damaged file was kept as\n" + AsideFiles().at(0).string());
+    EXPECT_EQ(store->Entries().size(), static_cast<std::size_t>(c.values - c.damaged));
+  }
+}
+
 // Files written by a release without value checks load as before, and what this store writes
 // stays readable there: the values table keeps its exact form, and a value written without a
 // check afterwards is taken as it is, not as damage.
