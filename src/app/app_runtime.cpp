@@ -49,6 +49,10 @@ AppRuntime::AppRuntime(AppOptions options)
   host_->ApplyPending();
 }
 
+void AppRuntime::StoreNoticesSaid() {
+  if (auto* sqlite = dynamic_cast<SqlitePreferenceStore*>(store_.get())) sqlite->ForgetNotices();
+}
+
 AppRuntime::~AppRuntime() {
   // Scenes go first (their listeners end with them), then what is left is committed.
   host_.reset();

@@ -66,6 +66,9 @@ class AppRuntime {
   // What opening the store had to tell the user about its file (kept aside, what was kept), one
   // notice each; the window shows these too.
   [[nodiscard]] const std::vector<std::string>& StoreNotices() const noexcept { return storeNotices_; }
+  // Tells the store that its notices have been said (on stderr and, in the window, shown), so
+  // the next start does not say them again. A start stopped before this says them again.
+  void StoreNoticesSaid();
 
  private:
   AppOptions options_;

@@ -114,7 +114,15 @@ void Driver::Call::NoArgs() const {
   if (!args.empty()) Usage();
 }
 
-Driver::Driver(AppOptions options) : options_(std::move(options)), runtime_(std::make_unique<AppRuntime>(options_)) {
+Driver::Driver(AppOptions options) : Driver(std::move(options), false) {}
+
+Driver::Driver(AppOptions options, ShowsNotices) : Driver(std::move(options), true) {}
+
+Driver::Driver(AppOptions options, bool backendShowsNotices)
+    : options_(std::move(options)),
+      runtime_(std::make_unique<AppRuntime>(options_)),
+      backendShowsNotices_(backendShowsNotices) {
+  NoticesSaid();
   commands_ = {
       {"quit", "quit", [this](Call& c) { c.NoArgs(); quit_ = true; }},
       {"restart", "restart", [this](Call& c) { c.NoArgs(); Restart(); }},
@@ -224,10 +232,16 @@ bool Driver::TapHost(std::string_view name, std::string& error, bool& failed) {
 
 void Driver::DoFrame() { Runtime().Frame(); }
 
+void Driver::NoticesSaid() {
+  if (backendShowsNotices_ || runtime_->StoreNotices().empty()) return;
+  if (std::fflush(stderr) == 0) runtime_->StoreNoticesSaid();
+}
+
 void Driver::Restart() {
   runtime_.reset();  // ends the app, committing the store
   ++starts_;
   runtime_ = std::make_unique<AppRuntime>(options_);
+  NoticesSaid();
 }
 
 void Driver::Get(Call& c) {

@@ -46,6 +46,8 @@ class Driver {
     std::function<void(Call&)> handler;
   };
 
+  // The store's notices are said on stderr while it opens; the driver then tells the store so,
+  // at its start and at each restart.
   explicit Driver(AppOptions options);
   virtual ~Driver();
   Driver(const Driver&) = delete;
@@ -67,6 +69,11 @@ class Driver {
   static Json FloatJson(float f);
 
  protected:
+  // For a backend that shows the store's notices itself and tells the runtime once it has
+  // (StoreNoticesSaid): the driver leaves that to it.
+  struct ShowsNotices {};
+  Driver(AppOptions options, ShowsNotices);
+
   // Taps an element; the default refuses a tap on a button that a showing rewarded video
   // covers, and otherwise calls TapHost. Returns false with `error` set when the tap is refused;
   // sets `failed` when the handler ended by a failure.
@@ -79,6 +86,10 @@ class Driver {
   void AddCommand(Command command);
 
  private:
+  Driver(AppOptions options, bool backendShowsNotices);
+  // The store's notices were written to stderr while it opened: once they are out, the store
+  // may forget them.
+  void NoticesSaid();
   void Restart();
   void Get(Call& call);
   void Dump(Call& call);
@@ -91,6 +102,7 @@ class Driver {
   std::vector<Command> commands_;
   int starts_ = 1;
   bool quit_ = false;
+  bool backendShowsNotices_ = false;
 };
 
 }  // namespace chestsim

@@ -41,7 +41,8 @@ AppOptions WithWindowServices(AppOptions options) {
 // waits, in real time, for a pointer tap on a button; `pause SECONDS` keeps the window live.
 class WindowDriver final : public Driver {
  public:
-  WindowDriver(AppOptions options, WindowShell& shell) : Driver(WithWindowServices(std::move(options))), shell_(shell) {
+  WindowDriver(AppOptions options, WindowShell& shell)
+      : Driver(WithWindowServices(std::move(options)), ShowsNotices{}), shell_(shell) {
     Follow();
     AddWindowCommands();
   }
@@ -166,6 +167,10 @@ class WindowDriver final : public Driver {
       attached_ = Starts();
       shell_.Attach(runtime.Host(), runtime.Ads());
       for (const std::string& notice : runtime.StoreNotices()) shell_.ShowNotice(notice);
+      if (!runtime.StoreNotices().empty()) {
+        shell_.Draw(true);
+        runtime.StoreNoticesSaid();  // once shown
+      }
     }
   }
 
@@ -203,6 +208,10 @@ int RunInteractive(WindowShell& shell, AppOptions options) {
   shell.Attach(runtime.Host(), runtime.Ads());
   // What the store had to do with a damaged file is said in the window too, before play starts.
   for (const std::string& notice : runtime.StoreNotices()) shell.ShowNotice(notice);
+  if (!runtime.StoreNotices().empty()) {
+    shell.Draw(true);
+    runtime.StoreNoticesSaid();  // once shown
+  }
   std::uint64_t last = WindowShell::Ticks();
   while (!shell.QuitRequested()) {
     const double now = static_cast<double>(WindowShell::Ticks()) / 1000.0;

@@ -820,8 +820,10 @@ struct SqlitePreferenceStore::Impl {
   fs::path path;
   DbHandle db;
   StmtHandle begin, commit, rollback, update, insert, update_check, insert_check, delete_all, delete_checks;
-  // What the open told the user, for the window to show as well.
+  // What the open told the user, for the window to show as well, and whether the file has
+  // forgotten it since.
   std::vector<std::string> notices;
+  bool noticesForgotten = false;
 
   ValueMap values;
   std::uint64_t writes = 0;
@@ -970,9 +972,26 @@ struct SqlitePreferenceStore::Impl {
     beforeClear.reset();
   }
 
+  // Forgets, in the file, the notices this open said, in a small transaction of its own; until
+  // then every start says them again. A failure (a full disk) leaves them for the next start.
+  void ForgetNotices() noexcept {
+    if (notices.empty() || noticesForgotten) return;
+    sqlite3* raw = db.get();
+    try {
+      Run(raw, begin.get(), "cannot begin a transaction");
+      Step("forget notice");
+      Run(raw, "DELETE FROM prefs_notice");
+      Run(raw, commit.get(), "cannot commit");
+      noticesForgotten = true;
+    } catch (...) {
+      if (sqlite3_get_autocommit(raw) == 0) sqlite3_step(rollback.get());
+      sqlite3_reset(rollback.get());
+    }
+  }
+
   // Makes the opened, checked file ready for use: its pages, the log, the statements, and one
   // transaction that makes a file of an earlier release whole for this one (the objects it lacks,
-  // a check for every value without one) and forgets the notices it held, which are then said.
+  // a check for every value without one). The notices the file holds are said.
   void SetUp(Loaded& loaded) {
     sqlite3* raw = db.get();
     sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -1007,7 +1026,7 @@ struct SqlitePreferenceStore::Impl {
     update = Prepare(raw, "UPDATE prefs SET type = ?2, value = ?3 WHERE key = ?1");
     insert = Prepare(raw, "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
     delete_all = Prepare(raw, "DELETE FROM prefs");
-    if (!loaded.missing.empty() || !loaded.unchecked.empty() || loaded.listed || !loaded.notes.empty()) {
+    if (!loaded.missing.empty() || !loaded.unchecked.empty() || loaded.listed) {
       try {
         Run(raw, begin.get(), "cannot begin a transaction");
         for (const SchemaObject* object : loaded.missing) Run(raw, object->sql);
@@ -1018,8 +1037,6 @@ struct SqlitePreferenceStore::Impl {
           Run(raw, addCheck.get(), "cannot write a value check");
         }
         Run(raw, "DELETE FROM prefs_unchecked");
-        Run(raw, "DELETE FROM prefs_notice");
-        if (!loaded.notes.empty()) Step("forget notice");
         Run(raw, commit.get(), "cannot commit");
       } catch (const StoreError&) {
         // A full disk: the store goes on as the file is, and the next open does this again.
@@ -1180,6 +1197,8 @@ std::vector<std::pair<std::string, PreferenceValue>> SqlitePreferenceStore::Entr
 }
 
 const std::vector<std::string>& SqlitePreferenceStore::Notices() const noexcept { return impl_->notices; }
+
+void SqlitePreferenceStore::ForgetNotices() noexcept { impl_->ForgetNotices(); }
 
 void SqlitePreferenceStore::SetStepHook(void (*hook)(std::string_view step)) noexcept { g_stepHook = hook; }
 

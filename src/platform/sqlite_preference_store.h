@@ -14,7 +14,8 @@
 // file whose rows fail their checks is kept aside the same way, and the new store holds every
 // value that passed. Either way the new store is built whole under a temporary name before the
 // damaged file is moved, a start that finds the work half done finishes it, and the notice for
-// the user is kept in the new store until an open has said it.
+// the user is kept in the new store, said again by every start, until the app has said it
+// (ForgetNotices).
 #pragma once
 
 #include <filesystem>
@@ -80,9 +81,14 @@ class SqlitePreferenceStore final : public PreferenceStore {
   // empty when the store opened as it was. Each is also written to stderr on one line, followed
   // by a line with SQLite's or the checks' own account of the damage.
   [[nodiscard]] const std::vector<std::string>& Notices() const noexcept;
+  // The app calls this once it has said the notices (on stderr and, in the window, shown): the
+  // file forgets them, in a transaction of its own. Until then, and when that fails (a full
+  // disk), every start says them again. Throws nothing.
+  void ForgetNotices() noexcept;
 
   // For tests of a rescue: `hook` is called with the name of each step ("write", "first sync",
-  // "move aside", "move log", "rename", "second sync", "forget notice") right before it runs.
+  // "move aside", "move log", "rename", "second sync", and ForgetNotices's "forget notice") right
+  // before it runs.
   static void SetStepHook(void (*hook)(std::string_view step)) noexcept;
 
  private:

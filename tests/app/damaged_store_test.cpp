@@ -183,6 +183,87 @@ TEST(DamagedKeyNameTest, IsFoundAndLosesNoValue) {
   EXPECT_EQ(trials, 2 * 8 * (17 + 5 + 9));
 }
 
+// The step of a damaged start at which the child below ends, as a kill there would end it.
+std::string g_stopAt;
+void StopAt(std::string_view step) {
+  if (step == g_stopAt) std::_Exit(0);
+}
+
+// A start on a damaged store that is killed at any step of its rescue, at the write of its
+// notice to stderr, or just before the store forgets the notice, leaves the notice to the next
+// start, which says it again and keeps every value that passed; a start that said it leaves the
+// next one silent.
+TEST(DamagedStartTest, AKillBeforeTheNoticeIsSaidLeavesItToTheNextStart) {
+  testing::TempDir data;
+  AppOptions options;
+  options.dataDir = data.Path();
+  options.seed = 7;
+  const std::string tail = "<<the end of a long note>>";
+  {
+    Driver driver(options);
+    ASSERT_EQ(driver.Execute("pref note string " + std::string(6000, 'n') + tail), R"({"ok":true})");
+    ASSERT_EQ(driver.Execute("pref gold int 7"), R"({"ok":true})");
+  }
+  auto expected = SqlitePreferenceStore::Open(data.Path())->Entries();
+  std::erase_if(expected, [](const auto& entry) { return entry.first == "note"; });
+  // A byte of the note's tail changed on its overflow page: the note fails its check.
+  const fs::path db = data.Path() / SqlitePreferenceStore::kDatabaseName;
+  std::string damaged = ReadBytes(db);
+  const std::size_t at = damaged.rfind(tail);
+  ASSERT_NE(at, std::string::npos);
+  damaged[at] = static_cast<char>(damaged[at] ^ 1);
+
+  SqlitePreferenceStore::SetStepHook(StopAt);
+  for (const std::string stop :
+       {"write", "first sync", "move aside", "move log", "rename", "second sync", "stderr", "forget notice"}) {
+    SCOPED_TRACE("killed at " + stop);
+    fs::remove_all(data.Path());
+    fs::create_directories(data.Path());
+    std::ofstream(db, std::ios::binary | std::ios::trunc) << damaged;
+    g_stopAt = stop;
+    ::testing::internal::CaptureStderr();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      int pipeFds[2];
+      // The notice goes to a pipe whose reader has gone: its write ends the process.
+      if (stop == "stderr" &&
+          (::pipe(pipeFds) != 0 || ::close(pipeFds[0]) != 0 || ::dup2(pipeFds[1], STDERR_FILENO) < 0)) {
+        std::_Exit(6);
+      }
+      ::signal(SIGPIPE, SIG_DFL);
+      { Driver driver(options); }
+      std::_Exit(5);  // ran past the step
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::testing::internal::GetCapturedStderr();
+    g_stopAt.clear();
+    if (stop == "stderr") {
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
+    } else {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    }
+    ::testing::internal::CaptureStderr();
+    {
+      Driver driver(options);
+      ASSERT_EQ(driver.Runtime().StoreNotices().size(), 1u);
+      EXPECT_THAT(driver.Runtime().StoreNotices()[0],
+                  ::testing::StartsWith("Part of your saved progress was damaged: 1 of your "));
+      EXPECT_EQ(driver.Runtime().Store().Entries(), expected);
+    }
+    EXPECT_THAT(::testing::internal::GetCapturedStderr(),
+                ::testing::HasSubstr("values that failed their checks: note"));
+    ::testing::internal::CaptureStderr();
+    {
+      Driver driver(options);
+      EXPECT_TRUE(driver.Runtime().StoreNotices().empty());
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(AsideFiles(data.Path()).size(), 1u);
+  }
+  SqlitePreferenceStore::SetStepHook(nullptr);
+}
+
 // On a full disk `pref` answers ok:false and changes nothing: the value it could not commit is
 // not in the store, and a later successful command does not write it either.
 TEST(FullDiskTest, AFailedPrefChangesNothing) {

@@ -523,6 +523,7 @@ TEST_P(DamagedStoreTest, IsMovedAsideKeptAndReplacedByAFreshStore) {
     auto store = SqlitePreferenceStore::Open(dir_);
     EXPECT_TRUE(store->Entries().empty());
     store->SetInt("gold", 99);
+    store->ForgetNotices();  // said
   }
   const std::string said = ::testing::internal::GetCapturedStderr();
   // The notice in plain words on one line, then what was wrong on a second.
@@ -586,6 +587,7 @@ TEST_F(SqliteStoreTest, AValueDamagedOnItsOverflowPageIsKeptAsideNotWrittenBack)
               "The other 201 were kept, and the game goes on from them.\nThe damaged file was kept as\n" +
                   AsideFiles().at(0).string());
     store->SetString("cards", "Tulvane 1 0");  // the next tap writes a collection again
+    store->ForgetNotices();
   }
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
@@ -814,6 +816,7 @@ class RescueTest : public SqliteStoreTest {
       } else {
         EXPECT_TRUE(store->Notices().empty());
       }
+      store->ForgetNotices();
     }
     ::testing::internal::GetCapturedStderr();
     const auto aside = AsideFiles();
@@ -830,14 +833,15 @@ class RescueTest : public SqliteStoreTest {
   std::vector<std::pair<std::string, PreferenceValue>> expected_;
 };
 
-// A process killed at any step of the rescue leaves a store that the next start finishes or
-// rescues again: it goes on with every value that passed, and the user is told.
+// A process killed at any step of the rescue, or after it while the notice is being said, leaves a
+// store that the next start finishes or rescues again: it goes on with every value that passed,
+// and the user is told. Only a notice said is forgotten.
 TEST_F(RescueTest, AKillAtAnyStepLosesNothingAndIsReported) {
   SqlitePreferenceStore::SetStepHook(RecordStep);
   g_steps.clear();
   g_stopAt = -1;
   ::testing::internal::CaptureStderr();
-  SqlitePreferenceStore::Open(dir_);
+  SqlitePreferenceStore::Open(dir_)->ForgetNotices();
   ::testing::internal::GetCapturedStderr();
   const std::vector<std::string> steps = g_steps;
   EXPECT_THAT(steps, ::testing::ElementsAre("write", "first sync", "move aside", "move log", "rename", "second sync",
@@ -849,7 +853,7 @@ TEST_F(RescueTest, AKillAtAnyStepLosesNothingAndIsReported) {
     g_stopAt = static_cast<int>(stop);
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(InChild([&] {
-                SqlitePreferenceStore::Open(dir_);
+                SqlitePreferenceStore::Open(dir_)->ForgetNotices();
                 return 5;  // the rescue ran past the step
               }),
               0);
@@ -858,6 +862,20 @@ TEST_F(RescueTest, AKillAtAnyStepLosesNothingAndIsReported) {
     ExpectRescued(true);
   }
   SqlitePreferenceStore::SetStepHook(nullptr);
+
+  // Killed by the write of the notice to stderr (a pipe whose reader has gone).
+  Restore();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(InChild([&] {
+              int pipeFds[2];
+              if (::pipe(pipeFds) != 0 || ::close(pipeFds[0]) != 0 || ::dup2(pipeFds[1], STDERR_FILENO) < 0) return 6;
+              ::signal(SIGPIPE, SIG_DFL);
+              SqlitePreferenceStore::Open(dir_)->ForgetNotices();
+              return 5;
+            }),
+            -SIGPIPE);
+  ::testing::internal::GetCapturedStderr();
+  ExpectRescued(true);
 }
 
 // A disk that fills during the rescue leaves the damaged store where it is (the start fails and
@@ -879,6 +897,7 @@ TEST_F(RescueTest, AFullDiskLosesNothingAndIsReported) {
       if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
       try {
         const auto store = SqlitePreferenceStore::Open(dir_);
+        store->ForgetNotices();
         return store->Notices().size() == 1 ? 1 : 11;
       } catch (const StoreError&) {
         return 0;
@@ -1052,6 +1071,7 @@ TEST_F(SqliteStoreTest, ADamagedSchemaTextIsKeptAsideAndTheStoreStarts) {
     ASSERT_EQ(AsideFiles().size(), 1u);
     EXPECT_EQ(ReadBytes(AsideFiles()[0]), flipped);
     store->SetInt("gold", 41);
+    store->ForgetNotices();
     store = nullptr;
     store = SqlitePreferenceStore::Open(dir_);
     EXPECT_EQ(store->GetInt("gold"), 41);
