@@ -146,11 +146,31 @@ bool IsContentFault(int code) {
   }
 }
 
-// Throws CorruptStore for a code that says the content is damaged, StoreError otherwise.
+// A failure of SQLite's that is not the file's content (I/O, space, memory, locks), with its
+// extended result code and SQLite's own text.
+class SqliteFailure : public StoreError {
+ public:
+  SqliteFailure(const std::string& message, int resultCode, std::string sqliteText)
+      : StoreError(message), code(resultCode), said(std::move(sqliteText)) {}
+  int code;
+  std::string said;
+};
+
+// Throws CorruptStore for a code that says the content is damaged, SqliteFailure otherwise.
 [[noreturn]] void Fail(sqlite3* db, int code, std::string_view what) {
   std::string message = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code);
   if (IsContentFault(code)) throw CorruptStore{fmt::format("{}: {}", what, message)};
-  throw StoreError(fmt::format("preference store: {}: {}", what, message));
+  throw SqliteFailure(fmt::format("preference store: {}: {}", what, message), code, message);
+}
+
+// Why SQLite could not go on, in words a user can act on, with SQLite's own text after it.
+std::string PlainCause(int code, const std::string& said) {
+  switch (code & 0xff) {
+    case SQLITE_FULL: return fmt::format("the disk is full ({})", said);
+    case SQLITE_READONLY: return fmt::format("the file or its directory is read-only ({})", said);
+    case SQLITE_IOERR: return fmt::format("the disk could not be written ({})", said);
+    default: return said;
+  }
 }
 
 struct DbCloser {
@@ -473,7 +493,10 @@ Loaded LoadAll(sqlite3* db) {
       if (claimed[i] || !u.value.has_value()) continue;
       if (RowSum(c.key, u.type, u.number, u.text) == c.sum) {
         // The row's key was damaged: its value is the check's key's.
-        if (u.kept) values.erase(u.key);
+        if (u.kept) {
+          values.erase(u.key);
+          std::erase(loaded.unchecked, u.key);
+        }
         if (values.find(c.key) == values.end()) values.emplace(c.key, *u.value);
         found = claimed[i] = true;
       } else if (RowSum(u.key, u.type, u.number, u.text) == c.sum) {
@@ -532,12 +555,10 @@ void RemoveBuild(const fs::path& db_path) {
   for (const char* suffix : {"", "-journal", "-wal", "-shm"}) RemoveIfPresent(WithSuffix(BuildPath(db_path), suffix));
 }
 
-// Builds a store holding `values` (each with its check) and `notes` under the build name, synced
-// to disk as a whole. It is one transaction: a process stopped before its end leaves a build that
-// holds nothing (its rollback journal takes it back), and the database is not touched.
-void BuildStore(const fs::path& db_path, const ValueMap& values, const std::vector<Note>& notes) {
-  const fs::path tmp = BuildPath(db_path);
-  RemoveBuild(db_path);
+// Writes a store holding `values` (each with its check) and `notes` at `tmp`, synced to disk as
+// a whole. It is one transaction: a process stopped before its end leaves a file that holds
+// nothing (its rollback journal takes it back).
+void WriteBuild(const fs::path& tmp, const ValueMap& values, const std::vector<Note>& notes) {
   {
     DbHandle db = OpenDb(tmp, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     sqlite3* raw = db.get();
@@ -576,6 +597,21 @@ void BuildStore(const fs::path& db_path, const ValueMap& values, const std::vect
   }
   Step("first sync");
   SyncFile(tmp);
+}
+
+// Builds a store holding `values` (each with its check) and `notes` under the build name, synced
+// to disk as a whole, before the database is touched. A build that fails (a full disk) is removed.
+void BuildStore(const fs::path& db_path, const ValueMap& values, const std::vector<Note>& notes) {
+  const fs::path tmp = BuildPath(db_path);
+  RemoveBuild(db_path);
+  try {
+    WriteBuild(tmp, values, notes);
+  } catch (...) {
+    // A failed build (a full disk) leaves nothing behind.
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) fs::remove(WithSuffix(tmp, suffix), ec);
+    throw;
+  }
 }
 
 // Moves a file of the damaged store aside; an empty one holds nothing and is dropped instead.
@@ -720,7 +756,13 @@ void Rescue(const fs::path& db_path, Damage damage, const std::string& detail, s
   const fs::path moved = damage == Damage::LogOnly ? WithSuffix(aside, "-wal") : aside;
   carried.push_back(Note{NoticeText(damage, lost, kept.size(), moved),
                          fmt::format("what was wrong with {}: {}", db_path.string(), detail), aside.string()});
-  BuildStore(db_path, kept, carried);
+  try {
+    BuildStore(db_path, kept, carried);
+  } catch (const SqliteFailure& e) {
+    throw StoreError(
+        fmt::format("preference store: {} is damaged, and no store to go on from can be built beside it: {}",
+                    db_path.string(), PlainCause(e.code, e.said)));
+  }
   Step("move aside");
   MoveAside(db_path, aside);
   FinishReplace(db_path, aside);
@@ -802,24 +844,19 @@ void CheckDatabasePath(const fs::path& path) {
   }
 }
 
-// Why a save failed, in words a user can act on, with SQLite's own text after it.
-std::string SaveFailureCause(int code, const std::string& said) {
-  switch (code & 0xff) {
-    case SQLITE_FULL: return fmt::format("the disk is full ({})", said);
-    case SQLITE_READONLY: return fmt::format("the file or its directory is read-only ({})", said);
-    case SQLITE_IOERR: return fmt::format("the disk could not be written ({})", said);
-    default: return said;
-  }
-}
-
 }  // namespace
 
 struct SqlitePreferenceStore::Impl {
-  // Destroyed in reverse order: statements, then the connection, then the lock.
+  // Destroyed in reverse order: statements, then the connection, then the locks. The second lock
+  // is on the directory the database file really lives in, when a link leads elsewhere.
   std::unique_ptr<DirectoryLock> lock;
+  std::unique_ptr<DirectoryLock> fileLock;
   fs::path path;
   DbHandle db;
   StmtHandle begin, commit, rollback, update, insert, update_check, insert_check, delete_all, delete_checks;
+  // Whether the file has the checks table: a file of an earlier release whose upgrade failed (a
+  // full disk) goes on without it, its writes values without checks, and is upgraded next time.
+  bool checks = true;
   // What the open told the user, for the window to show as well, and whether the file has
   // forgotten it since.
   std::vector<std::string> notices;
@@ -936,14 +973,17 @@ struct SqlitePreferenceStore::Impl {
   void WriteChanges() {
     if (beforeClear) {
       Run(db.get(), delete_all.get(), "cannot delete the stored values");
-      Run(db.get(), delete_checks.get(), "cannot delete the value checks");
+      if (checks) Run(db.get(), delete_checks.get(), "cannot delete the value checks");
     }
     for (const auto& entry : before) {
       const std::string& key = entry.first;
-      const PreferenceValue& value = values.find(key)->second;
+      const auto it = values.find(key);
+      if (it == values.end()) continue;  // a write taken back by DeleteAll
+      const PreferenceValue& value = it->second;
       Write(
           update.get(), insert.get(), key, [&value](sqlite3_stmt* s) { BindValue(s, value); },
           "cannot write a stored value");
+      if (!checks) continue;
       const std::int64_t sum = ValueSum(key, value);
       Write(
           update_check.get(), insert_check.get(), key, [sum](sqlite3_stmt* s) { sqlite3_bind_int64(s, 2, sum); },
@@ -963,10 +1003,12 @@ struct SqlitePreferenceStore::Impl {
       const std::string said = sqlite3_errmsg(db.get());
       if (sqlite3_get_autocommit(db.get()) == 0) sqlite3_step(rollback.get());
       sqlite3_reset(rollback.get());
-      for (const StmtHandle* s : {&update, &insert, &update_check, &insert_check}) sqlite3_clear_bindings(s->get());
+      for (const StmtHandle* s : {&update, &insert, &update_check, &insert_check}) {
+        if (*s != nullptr) sqlite3_clear_bindings(s->get());
+      }
       TakeBack();
       if (code == SQLITE_OK) throw;  // not SQLite's failure: memory ran out
-      throw StoreError(fmt::format("cannot save to {}: {}", path.string(), SaveFailureCause(code, said)));
+      throw StoreError(fmt::format("cannot save to {}: {}", path.string(), PlainCause(code, said)));
     }
     before.clear();
     beforeClear.reset();
@@ -986,6 +1028,68 @@ struct SqlitePreferenceStore::Impl {
     } catch (...) {
       if (sqlite3_get_autocommit(raw) == 0) sqlite3_step(rollback.get());
       sqlite3_reset(rollback.get());
+    }
+  }
+
+  // Opens the database file, finishing or doing a rescue first where it needs one, then reads,
+  // checks and sets it up.
+  void OpenFile() {
+    std::error_code ec;
+    const auto size = fs::file_size(path, ec);
+    if (ec && ec != std::errc::no_such_file_or_directory) {
+      throw StoreError(fmt::format("preference store: cannot read {}: {}", path.string(), ec.message()));
+    }
+    // A missing or empty file holds nothing to keep, unless a rescue moved it and was stopped
+    // before its end, or a log of committed data lies beside it.
+    if (ec || size == 0) {
+      if (!FinishRescue(path)) {
+        const fs::path wal = WithSuffix(path, "-wal");
+        if (const auto logSize = fs::file_size(wal, ec); !ec && logSize > 0) {
+          Rescue(path, Damage::LogOnly, "a write-ahead log without its database", 0, {}, {});
+        } else {
+          for (const fs::path& file : {path, wal}) RemoveIfPresent(file);
+          CreateFresh(path);
+        }
+      }
+    } else {
+      // A build beside a database that is there was stopped before it moved anything.
+      RemoveBuild(path);
+    }
+
+    for (int attempt = 0;; ++attempt) {
+      db = OpenDb(path, SQLITE_OPEN_READWRITE);
+      sqlite3* raw = db.get();
+      Loaded loaded;
+      Damage damage = Damage::Rows;
+      std::string detail;
+      try {
+        // The connection keeps the file locked against every other connection from its first read
+        // on, and keeps the log's index in its own memory: a transaction then takes no file locks.
+        QueryText(raw, "PRAGMA locking_mode = EXCLUSIVE");
+        // Until the file is known good, closing must not checkpoint the log into it.
+        sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+        if (sqlite3_db_readonly(raw, "main") == 1) {
+          throw StoreError(fmt::format("preference store: {} is read-only", path.string()));
+        }
+        loaded = LoadAll(raw);
+        if (loaded.faults.empty()) {
+          SetUp(loaded);
+          break;
+        }
+        detail = fmt::format("{}", fmt::join(loaded.faults, "; "));
+      } catch (const CorruptStore& e) {
+        // What was read and checked before SQLite failed is kept.
+        damage = Damage::Unreadable;
+        detail = e.reason;
+      }
+      DropStatements();
+      db.reset();
+      if (attempt > 0) {
+        throw StoreError(fmt::format("preference store: a fresh {} cannot be read: {}", path.string(), detail));
+      }
+      // Values that fail their checks are never written back over the file: it is kept aside as it
+      // is, and a new store goes on from every value that passed.
+      Rescue(path, damage, detail, loaded.lost, loaded.values, std::move(loaded.notes));
     }
   }
 
@@ -1032,21 +1136,28 @@ struct SqlitePreferenceStore::Impl {
         for (const SchemaObject* object : loaded.missing) Run(raw, object->sql);
         StmtHandle addCheck = Prepare(raw, "INSERT OR REPLACE INTO prefs_check (key, sum) VALUES (?1, ?2)");
         for (const std::string& key : loaded.unchecked) {
+          const auto it = loaded.values.find(key);
+          if (it == loaded.values.end()) continue;
           BindText(addCheck.get(), 1, key);
-          sqlite3_bind_int64(addCheck.get(), 2, ValueSum(key, loaded.values.find(key)->second));
+          sqlite3_bind_int64(addCheck.get(), 2, ValueSum(key, it->second));
           Run(raw, addCheck.get(), "cannot write a value check");
         }
         Run(raw, "DELETE FROM prefs_unchecked");
         Run(raw, commit.get(), "cannot commit");
       } catch (const StoreError&) {
-        // A full disk: the store goes on as the file is, and the next open does this again.
+        // A full disk: the store goes on as the file is, without the checks if it has none, and
+        // the next open does this again.
         if (sqlite3_get_autocommit(raw) == 0) sqlite3_step(rollback.get());
         sqlite3_reset(rollback.get());
+        checks = std::none_of(loaded.missing.begin(), loaded.missing.end(),
+                              [](const SchemaObject* object) { return std::string_view(object->name) == kChecks; });
       }
     }
-    update_check = Prepare(raw, "UPDATE prefs_check SET sum = ?2 WHERE key = ?1");
-    insert_check = Prepare(raw, "INSERT INTO prefs_check (key, sum) VALUES (?1, ?2)");
-    delete_checks = Prepare(raw, "DELETE FROM prefs_check");
+    if (checks) {
+      update_check = Prepare(raw, "UPDATE prefs_check SET sum = ?2 WHERE key = ?1");
+      insert_check = Prepare(raw, "INSERT INTO prefs_check (key, sum) VALUES (?1, ?2)");
+      delete_checks = Prepare(raw, "DELETE FROM prefs_check");
+    }
     for (const Note& note : loaded.notes) Report(notices, note);
     values = std::move(loaded.values);
   }
@@ -1085,61 +1196,18 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
   impl->path = root / kDatabaseName;
   CheckDatabasePath(impl->path);
 
-  const auto size = fs::file_size(impl->path, ec);
-  if (ec && ec != std::errc::no_such_file_or_directory) {
-    throw StoreError(fmt::format("preference store: cannot read {}: {}", impl->path.string(), ec.message()));
+  // The file may lie in another directory (through a link): a copy started there holds it too.
+  if (const fs::path real = fs::canonical(impl->path, ec); !ec && real.parent_path() != fs::canonical(root, ec)) {
+    impl->fileLock = std::make_unique<DirectoryLock>(real.parent_path(), real.parent_path() / kLockName);
   }
-  // A missing or empty file holds nothing to keep, unless a rescue moved it and was stopped
-  // before its end, or a log of committed data lies beside it.
-  if (ec || size == 0) {
-    if (!FinishRescue(impl->path)) {
-      const fs::path wal = WithSuffix(impl->path, "-wal");
-      if (const auto logSize = fs::file_size(wal, ec); !ec && logSize > 0) {
-        Rescue(impl->path, Damage::LogOnly, "a write-ahead log without its database", 0, {}, {});
-      } else {
-        for (const fs::path& file : {impl->path, wal}) RemoveIfPresent(file);
-        CreateFresh(impl->path);
-      }
+  try {
+    impl->OpenFile();
+  } catch (const SqliteFailure& e) {
+    if ((e.code & 0xff) == SQLITE_BUSY) {
+      throw StoreError(fmt::format("preference store {} is already in use (by another program)", root.string()));
     }
-  } else {
-    // A build beside a database that is there was stopped before it moved anything.
-    RemoveBuild(impl->path);
-  }
-
-  for (int attempt = 0;; ++attempt) {
-    impl->db = OpenDb(impl->path, SQLITE_OPEN_READWRITE);
-    sqlite3* db = impl->db.get();
-    Loaded loaded;
-    Damage damage = Damage::Rows;
-    std::string detail;
-    try {
-      // The connection keeps the file locked against every other connection from its first read
-      // on, and keeps the log's index in its own memory: a transaction then takes no file locks.
-      QueryText(db, "PRAGMA locking_mode = EXCLUSIVE");
-      // Until the file is known good, closing must not checkpoint the log into it.
-      sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-      if (sqlite3_db_readonly(db, "main") == 1) {
-        throw StoreError(fmt::format("preference store: {} is read-only", impl->path.string()));
-      }
-      loaded = LoadAll(db);
-      if (loaded.faults.empty()) {
-        impl->SetUp(loaded);
-        break;
-      }
-      detail = fmt::format("{}", fmt::join(loaded.faults, "; "));
-    } catch (const CorruptStore& e) {
-      // What was read and checked before SQLite failed is kept.
-      damage = Damage::Unreadable;
-      detail = e.reason;
-    }
-    impl->DropStatements();
-    impl->db.reset();
-    if (attempt > 0) {
-      throw StoreError(fmt::format("preference store: a fresh {} cannot be read: {}", impl->path.string(), detail));
-    }
-    // Values that fail their checks are never written back over the file: it is kept aside as it
-    // is, and a new store goes on from every value that passed.
-    Rescue(impl->path, damage, detail, loaded.lost, loaded.values, std::move(loaded.notes));
+    throw StoreError(
+        fmt::format("preference store: cannot open {}: {}", impl->path.string(), PlainCause(e.code, e.said)));
   }
   return std::unique_ptr<SqlitePreferenceStore>(new SqlitePreferenceStore(std::move(impl)));
 }

@@ -899,8 +899,14 @@ TEST_F(RescueTest, AFullDiskLosesNothingAndIsReported) {
         const auto store = SqlitePreferenceStore::Open(dir_);
         store->ForgetNotices();
         return store->Notices().size() == 1 ? 1 : 11;
-      } catch (const StoreError&) {
-        return 0;
+      } catch (const StoreError& e) {
+        // It says which file, and why: no room for the store to go on from.
+        const std::string said = e.what();
+        return said.find(DbPath().string() +
+                         " is damaged, and no store to go on from can be built beside it: the "
+                         "disk could not be written") != std::string::npos
+                   ? 0
+                   : 12;
       }
     });
     ::testing::internal::GetCapturedStderr();
@@ -1171,6 +1177,137 @@ TEST_F(SqliteStoreTest, AStoreOnSmallerPagesIsRebuiltOnceWithEverything) {
   EXPECT_EQ(store->GetFloat("AvgElixir"), 3.25f);
   EXPECT_TRUE(store->Notices().empty());
   EXPECT_TRUE(AsideFiles().empty());
+}
+
+// A store from before the checks, on a disk with little room: its upgrade (the rebuild on the
+// store's pages, the checks) may fail, and the start then goes on with every value, without the
+// checks, or refuses with a message that names the file and the full disk. Nothing is moved aside
+// and no build is left behind; the next start with room upgrades it and keeps everything.
+TEST_F(SqliteStoreTest, AStoreFromBeforeTheChecksOnAFullDiskGoesOnOrSaysTheDiskIsFull) {
+  std::set<std::string> outcomes;
+  for (const int oldPage : {4096, 8192}) {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    {
+      auto store = SqlitePreferenceStore::Open(dir_);
+      WriteTapShape(*store, 3);
+    }
+    RunSql(DbPath(),
+           fmt::format("DROP TRIGGER prefs_check_insert; DROP TRIGGER prefs_check_update; "
+                       "DROP TRIGGER prefs_check_delete; DROP TRIGGER prefs_unchecked_insert; "
+                       "DROP TRIGGER prefs_unchecked_update; DROP TRIGGER prefs_unchecked_delete; "
+                       "DROP TABLE prefs_check; DROP TABLE prefs_unchecked; DROP TABLE prefs_notice; "
+                       "PRAGMA journal_mode = DELETE; PRAGMA page_size = {}; VACUUM; PRAGMA journal_mode = WAL",
+                       oldPage)
+               .c_str());
+    const std::string old = ReadBytes(DbPath());
+    const auto before = [&] {
+      auto store = SqlitePreferenceStore::Open(dir_);
+      return store->Entries();
+    }();
+    // Either a file size limit, or a disk of its own with this much room left.
+    struct Room {
+      bool disk;
+      std::size_t bytes;
+    };
+    std::vector<Room> rooms;
+    for (const std::size_t kib : {0, 4, 8, 12, 16, 24, 32, 64}) rooms.push_back({true, kib * 1024});
+    for (const std::size_t bytes : {old.size(), old.size() + 4096, old.size() + 20000, 2 * old.size()}) {
+      rooms.push_back({false, bytes});
+    }
+    for (const Room& room : rooms) {
+      SCOPED_TRACE(fmt::format("pages of {}, {} {} bytes", oldPage, room.disk ? "a disk with room for" : "files of",
+                               room.bytes));
+      fs::remove_all(dir_);
+      fs::create_directories(dir_);
+      // The start on little room: 0 refused, 1 went on (its commit failed), 2 went on and committed.
+      const auto limitedStart = [&] {
+        rlimit limit{};
+        ::getrlimit(RLIMIT_FSIZE, &limit);
+        if (room.disk) {
+          FillDisk(dir_);
+          const auto filled = fs::file_size(dir_ / "filler");
+          if (::truncate((dir_ / "filler").c_str(), static_cast<off_t>(filled - std::min(room.bytes, filled))) != 0) {
+            return 10;
+          }
+        } else {
+          ::signal(SIGXFSZ, SIG_IGN);
+          rlimit small = limit;
+          small.rlim_cur = room.bytes;
+          if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+        }
+        int outcome = 0;
+        try {
+          ::testing::internal::CaptureStderr();
+          auto store = SqlitePreferenceStore::Open(dir_);
+          if (!::testing::internal::GetCapturedStderr().empty() || !store->Notices().empty()) return 11;
+          if (store->Entries() != before) return 12;
+          store->SetInt("gold", 5);
+          outcome = 2;
+          try {
+            store->Commit();
+          } catch (const StoreError&) {
+            outcome = 1;
+          }
+        } catch (const StoreError& e) {
+          const std::string message = e.what();
+          const bool full = message.find("the disk is full") != std::string::npos ||
+                            (!room.disk && message.find("the disk could not be written") != std::string::npos);
+          if (message.find(DbPath().string()) == std::string::npos || !full) {
+            std::fprintf(stderr, "refused: %s\n", e.what());
+            return 13;
+          }
+        }
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+          const std::string name = entry.path().filename().string();
+          if (name.find(".new") != std::string::npos || name.find("corrupt") != std::string::npos) return 14;
+        }
+        return outcome;
+      };
+      // The next start, with room: upgraded, every value kept, nothing said.
+      const auto nextStart = [&](int outcome) {
+        auto expected = before;
+        if (outcome == 2) {
+          std::erase_if(expected, [](const auto& e) { return e.first == "gold"; });
+          expected.emplace_back("gold", std::int32_t{5});
+          std::sort(expected.begin(), expected.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        }
+        ::testing::internal::CaptureStderr();
+        {
+          auto store = SqlitePreferenceStore::Open(dir_);
+          if (store->Entries() != expected || !store->Notices().empty()) return 20;
+        }
+        if (!::testing::internal::GetCapturedStderr().empty()) return 21;
+        if (PageSize(DbPath()) != 8192) return 22;
+        if (QueryNumber(DbPath(), "SELECT count(*) FROM prefs_check") !=
+            QueryNumber(DbPath(), "SELECT count(*) FROM prefs")) {
+          return 23;
+        }
+        return outcome;
+      };
+      const int code = room.disk ? OnASmallDisk(dir_, 512 * 1024,
+                                                [&] {
+                                                  WriteBytes(DbPath(), old);
+                                                  const int outcome = limitedStart();
+                                                  if (outcome > 2) return outcome;
+                                                  fs::remove(dir_ / "filler");
+                                                  return nextStart(outcome);
+                                                })
+                                 : InChild([&] {
+                                     WriteBytes(DbPath(), old);
+                                     rlimit limit{};
+                                     ::getrlimit(RLIMIT_FSIZE, &limit);
+                                     const int outcome = limitedStart();
+                                     if (outcome > 2) return outcome;
+                                     ::setrlimit(RLIMIT_FSIZE, &limit);
+                                     return nextStart(outcome);
+                                   });
+      if (code == 99) continue;  // no disk of its own here
+      EXPECT_TRUE(code == 0 || code == 1 || code == 2) << code;
+      outcomes.insert(code == 0 ? "refused" : "went on");
+    }
+  }
+  EXPECT_TRUE(outcomes.count("went on") > 0);
 }
 
 // --- exclusive use --------------------------------------------------------------------------
