@@ -1190,6 +1190,13 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Open(const fs::pat
                                  ec ? ec.message() : std::string("not a directory")));
   }
 
+  // Nothing could be saved in a directory this process cannot write to.
+  if (::faccessat(AT_FDCWD, root.c_str(), W_OK, AT_EACCESS) != 0 && (errno == EACCES || errno == EROFS)) {
+    throw StoreError(fmt::format(
+        "preference store: the data directory {} cannot be written (it is read-only), so the game cannot save there",
+        root.string()));
+  }
+
   auto impl = std::make_unique<Impl>();
   // The lock comes first: a refused opener touches nothing else.
   impl->lock = std::make_unique<DirectoryLock>(root, root / kLockName);

@@ -1377,6 +1377,85 @@ TEST_F(SqliteStoreTest, ADeletedLockFileLetsNoSecondOpenerIn) {
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 2);
 }
 
+// A copy started on a data directory whose prefs.db is a link to another copy's prefs.db is
+// refused as the other is: the directory that holds the file is in use, by that process. A file
+// that another program holds is in use too.
+TEST_F(SqliteStoreTest, AStoreReachedThroughALinkIsRefusedAsInUse) {
+  const fs::path first = dir_ / "first";
+  const fs::path linked = dir_ / "linked";
+  fs::create_directories(linked);
+  { SqlitePreferenceStore::Open(first)->SetInt("gold", 3); }
+  fs::create_symlink(first / SqlitePreferenceStore::kDatabaseName, linked / SqlitePreferenceStore::kDatabaseName);
+  const std::string inUse =
+      fmt::format("preference store {} is already in use (by process {})", first.string(), ::getpid());
+  for (const bool linkFirst : {false, true}) {
+    SCOPED_TRACE(linkFirst ? "the link opened first" : "the directory opened first");
+    auto running = SqlitePreferenceStore::Open(linkFirst ? linked : first);
+    EXPECT_EQ(InChild([&] {
+                try {
+                  SqlitePreferenceStore::Open(linkFirst ? first : linked);
+                } catch (const StoreError& e) {
+                  return e.what() == inUse ? 0 : 2;
+                }
+                return 1;
+              }),
+              0);
+    EXPECT_EQ(running->GetInt("gold"), 3);
+  }
+
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open((first / SqlitePreferenceStore::kDatabaseName).c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  try {
+    SqlitePreferenceStore::Open(first);
+    ADD_FAILURE() << "opened a file another program holds";
+  } catch (const StoreError& e) {
+    EXPECT_EQ(e.what(), fmt::format("preference store {} is already in use (by another program)", first.string()));
+  }
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_EQ(SqlitePreferenceStore::Open(linked)->GetInt("gold"), 3);
+}
+
+// A data directory this process cannot write to is refused in plain words, untouched, whether it
+// holds a store or not.
+TEST_F(SqliteStoreTest, AReadOnlyDataDirectoryIsRefusedInPlainWords) {
+  const fs::path empty = dir_ / "empty";
+  const fs::path played = dir_ / "played";
+  fs::create_directories(empty);
+  { SqlitePreferenceStore::Open(played)->SetInt("gold", 3); }
+  for (const fs::path& dir : {empty, played}) {
+    SCOPED_TRACE(dir.filename().string());
+    std::set<std::string> before;
+    for (const auto& entry : fs::directory_iterator(dir)) before.insert(entry.path().filename().string());
+    const int code = InChild([&] {
+      // Root writes anywhere: the child runs as nobody, for whom the directory is read-only.
+      if (::geteuid() == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 10;
+      } else {
+        fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
+      }
+      try {
+        SqlitePreferenceStore::Open(dir);
+      } catch (const StoreError& e) {
+        return e.what() == fmt::format(
+                               "preference store: the data directory {} cannot be written (it is read-only), "
+                               "so the game cannot save there",
+                               dir.string())
+                   ? 0
+                   : 2;
+      }
+      return 1;
+    });
+    fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(code, 0);
+    std::set<std::string> after;
+    for (const auto& entry : fs::directory_iterator(dir)) after.insert(entry.path().filename().string());
+    EXPECT_EQ(after, before);
+  }
+  EXPECT_EQ(SqlitePreferenceStore::Open(played)->GetInt("gold"), 3);
+}
+
 // A database path the store did not make is refused and left exactly as it was: a link to a
 // missing file (its target is not created either) or something that is not a regular file.
 TEST_F(SqliteStoreTest, ADanglingLinkOrANonRegularFileIsRefusedUntouched) {
