@@ -663,6 +663,47 @@ TEST_F(SqliteStoreTest, TheNoticeSaysWhatWasKeptInWordsThatFitTheNumbers) {
   }
 }
 
+// A row gone from beside its partner, where only one rule of the checks sees it: a check left
+// without its value (the value's row lost), and a value of ours left without its check. Each is
+// damage: the file is kept aside and the other values go on.
+TEST_F(SqliteStoreTest, ARowMissingBesideItsPartnerIsDamage) {
+  struct Case {
+    const char* sql;  // run with the triggers off, as damage does not run them
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"DELETE FROM prefs WHERE key = 'gold'", "checks without their values: gold"},
+      {"DELETE FROM prefs_check WHERE key = 'gold'", "values without their checks: gold"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.detail);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    std::vector<std::pair<std::string, PreferenceValue>> kept;
+    {
+      auto store = SqlitePreferenceStore::Open(dir_);
+      store->SetString("cards", "Tulvane!1!3!0004;");
+      store->SetInt("gem", 4);
+      kept = store->Entries();
+      store->SetInt("gold", 40);
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(DbPath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    EXPECT_EQ(sqlite3_changes(db), 1);
+    sqlite3_close(db);
+    ::testing::internal::CaptureStderr();
+    const auto store = SqlitePreferenceStore::Open(dir_);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_THAT(said, ::testing::HasSubstr(fmt::format("what was wrong with {}: {}\n", DbPath().string(), c.detail)));
+    ASSERT_EQ(store->Notices().size(), 1u);
+    EXPECT_THAT(store->Notices()[0], ::testing::StartsWith("Part of your saved progress was damaged: 1 of your 3"));
+    EXPECT_EQ(store->Entries(), kept);
+    EXPECT_EQ(AsideFiles().size(), 1u);
+  }
+}
+
 // Files written by a release without value checks load as before, and what this store writes
 // stays readable there: the values table keeps its exact form, and a value written without a
 // check afterwards is taken as it is, not as damage.
