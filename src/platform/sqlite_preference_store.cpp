@@ -744,6 +744,96 @@ void Report(std::vector<std::string>& notices, const Note& note) {
   notices.push_back(note.notice);
 }
 
+// Where a damaged store's schema texts are written back, on a copy of it: the file itself is kept
+// aside as it was.
+fs::path RepairPath(const fs::path& db_path) { return WithSuffix(db_path, ".repair"); }
+
+void RemoveRepair(const fs::path& db_path) {
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) RemoveIfPresent(WithSuffix(RepairPath(db_path), suffix));
+}
+
+// Writes the store's own text back over each stored CREATE text of its schema that differs from
+// it, in the working copy at `work`. Returns the names of the objects written back.
+std::vector<std::string> WriteOwnSchema(const fs::path& work) {
+  std::map<std::string, std::pair<std::string, std::string>, std::less<>> own;  // name: type, text
+  own.emplace("prefs", std::pair<std::string, std::string>("table", kCreateTable));
+  for (const SchemaObject& object : kSideObjects) {
+    own.emplace(object.name, std::pair<std::string, std::string>(object.type, object.sql));
+  }
+  DbHandle db = OpenDb(work, SQLITE_OPEN_READWRITE);
+  sqlite3* raw = db.get();
+  // SQLite then takes a schema it cannot parse as far as it goes, and lets its table be written.
+  Run(raw, "PRAGMA writable_schema = ON");
+  std::vector<std::pair<std::string, std::pair<std::string, std::string>>> stored;
+  const auto read = [&] {
+    stored.clear();
+    ForEachRow(raw, "SELECT name, type, sql FROM sqlite_schema", [&](sqlite3_stmt* row) {
+      stored.emplace_back(StringColumn(row, 0), std::pair(StringColumn(row, 1), StringColumn(row, 2)));
+    });
+  };
+  // The first statement after a schema that does not parse fails; the next runs on what did.
+  try {
+    read();
+  } catch (const CorruptStore&) {
+    read();
+  }
+  std::vector<std::string> fixed;
+  Run(raw, "BEGIN IMMEDIATE");
+  StmtHandle update = Prepare(raw, "UPDATE sqlite_schema SET type = ?2, sql = ?3 WHERE name = ?1");
+  for (const auto& [name, typeAndText] : stored) {
+    const auto it = own.find(name);
+    if (it == own.end() || typeAndText == it->second) continue;
+    BindText(update.get(), 1, name);
+    BindText(update.get(), 2, it->second.first);
+    BindText(update.get(), 3, it->second.second);
+    Run(raw, update.get(), "cannot write a schema text back");
+    fixed.push_back(name);
+  }
+  Run(raw, "COMMIT");
+  return fixed;
+}
+
+// What a damaged store holds once its schema texts are the store's own again.
+struct Repaired {
+  Loaded loaded;
+  std::string detail;
+};
+
+// A stored CREATE text that is not the store's own (a flipped bit) is written back on a working
+// copy of the database and its log, and the copy is read through the same checks as any store:
+// SQLite's, then every value's. None when no text differs, the copy still cannot be read, or there
+// is no room for the copy; the working copy is removed either way.
+std::optional<Repaired> RepairSchema(const fs::path& db_path) {
+  const fs::path work = RepairPath(db_path);
+  std::optional<Repaired> repaired;
+  try {
+    RemoveRepair(db_path);
+    std::error_code ec;
+    fs::copy_file(db_path, work, ec);
+    const fs::path wal = WithSuffix(db_path, "-wal");
+    if (!ec && fs::exists(wal)) fs::copy_file(wal, WithSuffix(work, "-wal"), ec);
+    if (ec) throw StoreError(fmt::format("preference store: cannot copy {}: {}", db_path.string(), ec.message()));
+    const std::vector<std::string> fixed = WriteOwnSchema(work);
+    if (!fixed.empty()) {
+      DbHandle db = OpenDb(work, SQLITE_OPEN_READWRITE);
+      Repaired r{LoadAll(db.get()), {}};
+      std::vector<std::string> faults;
+      for (const std::string& name : fixed) faults.push_back(fmt::format("the stored text of {} is damaged", name));
+      faults.insert(faults.end(), r.loaded.faults.begin(), r.loaded.faults.end());
+      r.detail = fmt::format("{}", fmt::join(faults, "; "));
+      repaired = std::move(r);
+    }
+  } catch (const CorruptStore&) {
+  } catch (const StoreError&) {
+  }
+  try {
+    RemoveRepair(db_path);
+  } catch (const StoreError&) {
+    // A copy left behind is removed at the next repair.
+  }
+  return repaired;
+}
+
 // Keeps the damaged store aside and puts a store holding `kept` in its place, all or nothing:
 // the new store is built and synced under the build name first, and carries the notice (with
 // `carried`, notices not yet said). Then the damaged database goes aside and its log after it,
@@ -1086,6 +1176,13 @@ struct SqlitePreferenceStore::Impl {
       db.reset();
       if (attempt > 0) {
         throw StoreError(fmt::format("preference store: a fresh {} cannot be read: {}", path.string(), detail));
+      }
+      // Damage in a schema text alone costs no value: what passes its checks once the texts are
+      // the store's own again is kept.
+      if (std::optional<Repaired> repaired = RepairSchema(path)) {
+        damage = Damage::Rows;
+        detail = std::move(repaired->detail);
+        loaded = std::move(repaired->loaded);
       }
       // Values that fail their checks are never written back over the file: it is kept aside as it
       // is, and a new store goes on from every value that passed.

@@ -12,7 +12,8 @@
 // Every value has a check beside it. A file that SQLite cannot read or check as this store is
 // kept aside under a timestamped name (never overwritten) and a fresh store takes its place; a
 // file whose rows fail their checks is kept aside the same way, and the new store holds every
-// value that passed. Either way the new store is built whole under a temporary name before the
+// value that passed. A stored schema text that is not the store's own is written back on a
+// working copy first, and the values are read from there through every check. Either way the new store is built whole under a temporary name before the
 // damaged file is moved, a start that finds the work half done finishes it, and the notice for
 // the user is kept in the new store, said again by every start, until the app has said it
 // (ForgetNotices).

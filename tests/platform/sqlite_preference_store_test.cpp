@@ -1073,11 +1073,14 @@ std::vector<std::string> QueryTexts(const fs::path& path, const char* sql) {
   return texts;
 }
 
-// A byte changed in the schema's stored text (the values table's CREATE text with its CHECK, the
-// checks table's): SQLite may then not even check the file ("unknown function" in the CHECK), or
-// read it otherwise. Every such store is kept aside with a notice and the app starts, never
-// refused: on a fresh store when SQLite cannot read it, else with every value that passed.
-TEST_F(SqliteStoreTest, ADamagedSchemaTextIsKeptAsideAndTheStoreStarts) {
+// A bit changed in a stored CREATE text of the schema (the values table's with its CHECK, a side
+// table's, a trigger's): SQLite may then not even parse the schema, or read the file otherwise,
+// though every row and its check are as they were. The store writes its own texts back on a copy
+// and reads the values from there through every check: each flip keeps every value, the file is
+// kept aside as it was, and the user is told.
+class DamagedSchemaTextTest : public SqliteStoreTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedSchemaTextTest, KeepsEveryValue) {
   {
     auto store = SqlitePreferenceStore::Open(dir_);
     store->SetInt("gold", 40);
@@ -1086,46 +1089,51 @@ TEST_F(SqliteStoreTest, ADamagedSchemaTextIsKeptAsideAndTheStoreStarts) {
   }
   const std::string bytes = ReadBytes(DbPath());
   const auto before = SqlitePreferenceStore::Open(dir_)->Entries();
-  std::vector<std::size_t> offsets;
-  for (const std::string& text :
-       QueryTexts(DbPath(), "SELECT sql FROM sqlite_schema WHERE name IN ('prefs', 'prefs_check') ORDER BY name")) {
-    const std::size_t at = bytes.find(text);
-    ASSERT_NE(at, std::string::npos) << text;
-    for (std::size_t i = 0; i < text.size(); ++i) offsets.push_back(at + i);
-  }
-  ASSERT_GT(offsets.size(), 300u);
-  std::set<std::size_t> kept;
-  for (const std::size_t offset : offsets) {
-    SCOPED_TRACE(fmt::format("byte {} ('{}')", offset, bytes[offset]));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    std::string flipped = bytes;
-    flipped[offset] = static_cast<char>(flipped[offset] ^ 1);
-    WriteBytes(DbPath(), flipped);
-    ::testing::internal::CaptureStderr();
-    std::unique_ptr<SqlitePreferenceStore> store;
-    ASSERT_NO_THROW(store = SqlitePreferenceStore::Open(dir_));
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    ASSERT_EQ(store->Notices().size(), 1u);
-    const auto entries = store->Entries();
-    kept.insert(entries.size());
-    if (entries.empty()) {
-      EXPECT_THAT(store->Notices()[0], ::testing::StartsWith("Your saved progress could not be read")) << said;
-    } else {
-      EXPECT_EQ(entries, before);
+  const std::vector<std::string> texts =
+      QueryTexts(DbPath(), fmt::format("SELECT sql FROM sqlite_schema WHERE name = '{}'", GetParam()).c_str());
+  ASSERT_EQ(texts.size(), 1u);
+  const std::size_t at = bytes.find(texts[0]);
+  ASSERT_NE(at, std::string::npos);
+  ASSERT_EQ(bytes.find(texts[0], at + 1), std::string::npos) << "the text is stored once";
+  int flips = 0;
+  for (std::size_t offset = at; offset < at + texts[0].size(); ++offset) {
+    for (int bit = 0; bit < 8; ++bit) {
+      SCOPED_TRACE(fmt::format("bit {} of byte {} ('{}')", bit, offset - at, bytes[offset]));
+      fs::remove_all(dir_);
+      fs::create_directories(dir_);
+      std::string flipped = bytes;
+      flipped[offset] = static_cast<char>(flipped[offset] ^ (1 << bit));
+      WriteBytes(DbPath(), flipped);
+      ::testing::internal::CaptureStderr();
+      std::unique_ptr<SqlitePreferenceStore> store;
+      ASSERT_NO_THROW(store = SqlitePreferenceStore::Open(dir_));
+      const std::string said = ::testing::internal::GetCapturedStderr();
+      ASSERT_EQ(store->Notices().size(), 1u);
+      EXPECT_EQ(store->Entries(), before) << said;
       EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("every saved value in it passed its check")) << said;
+      EXPECT_THAT(said, ::testing::HasSubstr(fmt::format("the stored text of {} is damaged", GetParam())));
+      ASSERT_EQ(AsideFiles().size(), 1u);
+      EXPECT_EQ(ReadBytes(AsideFiles()[0]), flipped);
+      EXPECT_FALSE(fs::exists(fs::path(DbPath()) += ".repair"));
+      ++flips;
+      if (bit > 0) continue;
+      // The new store goes on like any other.
+      store->SetInt("gold", 41);
+      store->ForgetNotices();
+      store = nullptr;
+      store = SqlitePreferenceStore::Open(dir_);
+      EXPECT_EQ(store->GetInt("gold"), 41);
+      EXPECT_TRUE(store->Notices().empty());
     }
-    ASSERT_EQ(AsideFiles().size(), 1u);
-    EXPECT_EQ(ReadBytes(AsideFiles()[0]), flipped);
-    store->SetInt("gold", 41);
-    store->ForgetNotices();
-    store = nullptr;
-    store = SqlitePreferenceStore::Open(dir_);
-    EXPECT_EQ(store->GetInt("gold"), 41);
-    EXPECT_TRUE(store->Notices().empty());
   }
-  EXPECT_EQ(kept, (std::set<std::size_t>{0, before.size()})) << "some damage leaves the values readable, some not";
+  EXPECT_EQ(flips, static_cast<int>(8 * texts[0].size()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Objects, DamagedSchemaTextTest,
+                         ::testing::Values("prefs", "prefs_check", "prefs_check_insert", "prefs_check_update",
+                                           "prefs_check_delete", "prefs_unchecked", "prefs_unchecked_insert",
+                                           "prefs_unchecked_update", "prefs_unchecked_delete", "prefs_notice"),
+                         [](const ::testing::TestParamInfo<const char*>& object) { return std::string(object.param); });
 
 // --- the write-ahead log -------------------------------------------------------------------
 
