@@ -4,15 +4,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,16 +17,15 @@
 #include "app/driver.h"
 #include "app/temp_dir.h"
 #include "platform/sqlite_preference_store.h"
+#include "support/store_faults.h"
 
 namespace chestsim {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using testing::AsideFiles;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 std::string StoredString(Driver& driver, const std::string& key) {
   const auto answer = nlohmann::json::parse(driver.Execute("store"));
@@ -49,15 +45,6 @@ std::string WithManySpareCopies(const std::string& cards) {
     result += record.substr(0, record.rfind('!') + 1) + std::to_string(1000000000 + n++) + ';';
   }
   return result;
-}
-
-std::vector<fs::path> AsideFiles(const fs::path& dir) {
-  std::vector<fs::path> found;
-  for (const auto& entry : fs::directory_iterator(dir)) {
-    const std::string name = entry.path().filename().string();
-    if (name.starts_with("prefs.db.corrupt-") && !name.ends_with("-wal")) found.push_back(entry.path());
-  }
-  return found;
 }
 
 // The collection with its tail zeroed on its overflow page.
@@ -81,9 +68,8 @@ TEST(DamagedCollectionTest, IsKeptAsideAndNeverWrittenBack) {
   }
   const fs::path db = data.Path() / SqlitePreferenceStore::kDatabaseName;
   std::string bytes = ReadBytes(db);
-  // The page size, from the file's header (two bytes, big-endian, at offset 16). A row longer
-  // than a quarter of a page keeps its tail on an overflow page.
-  const std::size_t kPage = (static_cast<unsigned char>(bytes.at(16)) << 8) | static_cast<unsigned char>(bytes.at(17));
+  // A row longer than a quarter of a page keeps its tail on an overflow page.
+  const std::size_t kPage = testing::PageSize(db);
   ASSERT_GT(cards.size(), kPage / 4) << "the collection value does not reach an overflow page";
   // Zero every page holding the value's tail (stale copies on free pages included).
   const std::string tail = cards.substr(cards.size() - 60);
@@ -93,7 +79,7 @@ TEST(DamagedCollectionTest, IsKeptAsideAndNeverWrittenBack) {
     ++zeroed;
   }
   ASSERT_GT(zeroed, 0);
-  std::ofstream(db, std::ios::binary | std::ios::trunc) << bytes;
+  WriteBytes(db, bytes);
 
   {
     ::testing::internal::CaptureStderr();
@@ -141,7 +127,7 @@ TEST(DamagedKeyNameTest, IsFoundAndLosesNoValue) {
   ASSERT_GT(before.size(), 250u);
   const fs::path db = data.Path() / SqlitePreferenceStore::kDatabaseName;
   const std::string bytes = ReadBytes(db);
-  const std::size_t page = (static_cast<unsigned char>(bytes.at(16)) << 8) | static_cast<unsigned char>(bytes.at(17));
+  const std::size_t page = testing::PageSize(db);
   int trials = 0;
   for (const std::string key : {"wistradChestCount", "cards", "AvgElixir"}) {
     // The rows on leaf pages of an index b-tree (0x0a) whose record begins with this key: the
@@ -158,26 +144,15 @@ TEST(DamagedKeyNameTest, IsFoundAndLosesNoValue) {
     }
     ASSERT_EQ(rows.size(), 2u) << key;
     for (const std::size_t row : rows) {
-      for (std::size_t i = 0; i < key.size(); ++i) {
-        for (int bit = 0; bit < 8; ++bit) {
-          SCOPED_TRACE(fmt::format("{}: bit {} of byte {} of the row at {}", key, bit, i, row));
-          fs::remove_all(data.Path());
-          fs::create_directories(data.Path());
-          std::string flipped = bytes;
-          flipped[row + i] = static_cast<char>(flipped[row + i] ^ (1 << bit));
-          std::ofstream(db, std::ios::binary | std::ios::trunc) << flipped;
-          ::testing::internal::CaptureStderr();
-          const auto store = SqlitePreferenceStore::Open(data.Path());
-          const std::string said = ::testing::internal::GetCapturedStderr();
-          ASSERT_EQ(store->Notices().size(), 1u) << said;
-          EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("every saved value in it passed its check"));
-          EXPECT_EQ(store->Entries(), before);
-          const auto aside = AsideFiles(data.Path());
-          ASSERT_EQ(aside.size(), 1u);
-          EXPECT_EQ(ReadBytes(aside[0]), flipped);
-          ++trials;
-        }
-      }
+      SCOPED_TRACE(fmt::format("{}: the row at {}", key, row));
+      std::vector<std::size_t> name(key.size());
+      std::iota(name.begin(), name.end(), row);
+      ASSERT_NO_FATAL_FAILURE(
+          testing::ExpectEachFlipNoticed(data.Path(), bytes, name, [&](const auto& store, const auto&) {
+            EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("every saved value in it passed its check"));
+            EXPECT_EQ(store->Entries(), before);
+            ++trials;
+          }));
     }
   }
   EXPECT_EQ(trials, 2 * 8 * (17 + 5 + 9));
@@ -219,30 +194,23 @@ TEST(DamagedStartTest, AKillBeforeTheNoticeIsSaidLeavesItToTheNextStart) {
     SCOPED_TRACE("killed at " + stop);
     fs::remove_all(data.Path());
     fs::create_directories(data.Path());
-    std::ofstream(db, std::ios::binary | std::ios::trunc) << damaged;
+    WriteBytes(db, damaged);
     g_stopAt = stop;
     ::testing::internal::CaptureStderr();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
+    const int code = testing::InChild([&] {
       int pipeFds[2];
       // The notice goes to a pipe whose reader has gone: its write ends the process.
       if (stop == "stderr" &&
           (::pipe(pipeFds) != 0 || ::close(pipeFds[0]) != 0 || ::dup2(pipeFds[1], STDERR_FILENO) < 0)) {
-        std::_Exit(6);
+        return 6;
       }
       ::signal(SIGPIPE, SIG_DFL);
       { Driver driver(options); }
-      std::_Exit(5);  // ran past the step
-    }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
+      return 5;  // ran past the step
+    });
     ::testing::internal::GetCapturedStderr();
     g_stopAt.clear();
-    if (stop == "stderr") {
-      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGPIPE) << status;
-    } else {
-      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    }
+    EXPECT_EQ(code, stop == "stderr" ? -SIGPIPE : 0);
     ::testing::internal::CaptureStderr();
     {
       Driver driver(options);
@@ -273,8 +241,7 @@ TEST(FullDiskTest, AFailedPrefChangesNothing) {
   options.seed = 3;
   const fs::path wal = data.Path() / (std::string(SqlitePreferenceStore::kDatabaseName) + "-wal");
   const std::string db = (data.Path() / SqlitePreferenceStore::kDatabaseName).string();
-  const pid_t pid = ::fork();
-  if (pid == 0) {
+  const int status = testing::InChild([&] {
     int code = 0;
     {
       Driver driver(options);
@@ -282,26 +249,19 @@ TEST(FullDiskTest, AFailedPrefChangesNothing) {
         if (code == 0 && driver.Execute(line).rfind(answer, 0) != 0) code = failure;
       };
       expect("pref gold int 7", R"({"ok":true})", 1);
-      ::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      rlimit small = limit;
-      small.rlim_cur = fs::file_size(wal);
-      ::setrlimit(RLIMIT_FSIZE, &small);
-      expect("pref cards string " + std::string(30000, 'c'),
-             R"({"ok":false,"error":"cannot save to )" + db + ": the disk could not be written (", 2);
-      expect("pref gold int 8", R"({"ok":false,"error":"cannot save to )" + db + ": the disk could not be written (",
-             3);
-      expect("store gold cards", R"({"ok":true,"store":[{"key":"gold","type":"int","value":7}]})", 4);
-      ::setrlimit(RLIMIT_FSIZE, &limit);
+      {
+        const testing::FileSizeLimit small(fs::file_size(wal));
+        expect("pref cards string " + std::string(30000, 'c'),
+               R"({"ok":false,"error":"cannot save to )" + db + ": the disk could not be written (", 2);
+        expect("pref gold int 8", R"({"ok":false,"error":"cannot save to )" + db + ": the disk could not be written (",
+               3);
+        expect("store gold cards", R"({"ok":true,"store":[{"key":"gold","type":"int","value":7}]})", 4);
+      }
       expect("pref gem int 2", R"({"ok":true})", 5);
     }
-    std::_Exit(code);
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  ASSERT_TRUE(WIFEXITED(status));
-  ASSERT_EQ(WEXITSTATUS(status), 0);
+    return code;
+  });
+  ASSERT_EQ(status, 0);
   const auto store = SqlitePreferenceStore::Open(data.Path());
   EXPECT_FALSE(store->HasKey("cards"));
   EXPECT_EQ(store->GetInt("gold"), 7);

@@ -1,17 +1,15 @@
 // A session whose disk fills for a stretch and frees again: a tap whose save fails is undone as
 // a whole, so what the game holds and shows afterwards is what the store holds.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
-#include <csignal>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include <fmt/format.h>
-#include <nlohmann/json.hpp>
-
 #include "app/driver.h"
 #include "app/temp_dir.h"
+#include "support/store_faults.h"
 
 namespace chestsim {
 namespace {
@@ -20,31 +18,6 @@ constexpr const char* kChests[] = {"ThrummenChestClicked", "BrennitChestClicked"
                                    "SabrantChestClicked",  "HobrennChestClicked", "WistradChestClicked",
                                    "ZofranChestClicked",   "NarvoltChestClicked", "UlmeridChestClicked",
                                    "CravathChestClicked",  "PelloryChestClicked", "UlmeridOstravImg"};
-
-// While it lives, every write to a file fails as on a full disk (the limit on file sizes is one
-// byte; the signal such a write raises is ignored, so the write fails with an error instead).
-class FullDisk {
- public:
-  FullDisk() {
-    old_ = ::signal(SIGXFSZ, SIG_IGN);
-    ::getrlimit(RLIMIT_FSIZE, &limit_);
-    rlimit tiny = limit_;
-    tiny.rlim_cur = 1;
-    ok_ = ::setrlimit(RLIMIT_FSIZE, &tiny) == 0;
-  }
-  ~FullDisk() {
-    ::setrlimit(RLIMIT_FSIZE, &limit_);
-    ::signal(SIGXFSZ, old_);
-  }
-  FullDisk(const FullDisk&) = delete;
-  FullDisk& operator=(const FullDisk&) = delete;
-  [[nodiscard]] bool Ok() const noexcept { return ok_; }
-
- private:
-  rlimit limit_{};
-  void (*old_)(int) = nullptr;
-  bool ok_ = false;
-};
 
 // The elements of `dump` answer `a` that differ from those of `b`, one line each; empty when the two agree.
 std::string Differences(const std::string& a, const std::string& b) {
@@ -104,7 +77,7 @@ TEST_F(SaveFailureTest, ATapWhoseSaveFailsIsUndoneAndTheGameAgreesWithTheStore) 
     const std::string before = Store();
     // The chest tap fails to save: nothing of it stays, nor shows.
     {
-      FullDisk full;
+      const testing::FileSizeLimit full(1);  // every write to a file fails as on a full disk
       ASSERT_TRUE(full.Ok());
       EXPECT_FALSE(Tap(kChests[round % 12])) << round;
       EXPECT_EQ(Run("get LootBoxClicked").find(R"("visible":true)"), std::string::npos)
@@ -130,7 +103,7 @@ TEST_F(SaveFailureTest, ALootTapWhoseSaveFailsGoesBackToTheLastSave) {
   ASSERT_NE(Run("get LootBoxClicked").find(R"("visible":true)"), std::string::npos);
   const std::string before = Store();
   {
-    FullDisk full;
+    const testing::FileSizeLimit full(1);  // every write to a file fails as on a full disk
     ASSERT_TRUE(full.Ok());
     EXPECT_FALSE(Tap("LootBoxClicked"));
   }

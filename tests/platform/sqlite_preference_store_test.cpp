@@ -17,9 +17,9 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <optional>
 #include <random>
 #include <set>
@@ -27,10 +27,16 @@
 #include <string_view>
 #include <thread>
 
+#include "support/store_faults.h"
+
 namespace chestsim {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::InChild;
+using testing::PageSize;
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 // A fresh, empty directory per test, removed afterwards.
 class SqliteStoreTest : public ::testing::Test {
@@ -47,47 +53,10 @@ class SqliteStoreTest : public ::testing::Test {
 
   fs::path DbPath() const { return dir_ / SqlitePreferenceStore::kDatabaseName; }
 
-  // Files in the directory whose name starts with the database's name and ".corrupt-".
-  std::vector<fs::path> AsideFiles() const {
-    std::vector<fs::path> found;
-    for (const auto& entry : fs::directory_iterator(dir_)) {
-      const std::string name = entry.path().filename().string();
-      if (name.rfind("prefs.db.corrupt-", 0) == 0 && name.find("-wal") == std::string::npos)
-        found.push_back(entry.path());
-    }
-    return found;
-  }
+  std::vector<fs::path> AsideFiles() const { return testing::AsideFiles(dir_); }
 
   fs::path dir_;
 };
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
-
-// Runs `body` in a child process; returns its exit status (or -signal).
-template <class F>
-int InChild(F body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int code = 3;
-    try {
-      code = body();
-    } catch (...) {
-      code = 4;
-    }
-    std::_Exit(code);  // no destructors: whatever is pending stays uncommitted
-  }
-  int status = 0;
-  ::waitpid(pid, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
-}
 
 std::uint32_t Bits(float f) { return std::bit_cast<std::uint32_t>(f); }
 
@@ -344,38 +313,35 @@ TEST_F(SqliteStoreTest, AFailedCommitThrowsAndChangesNothing) {
       store->SetFloat("avg", 2.5f);
       store->Commit();
       const auto committed = store->Entries();
-      ::signal(SIGXFSZ, SIG_IGN);
-      rlimit limit{};
-      ::getrlimit(RLIMIT_FSIZE, &limit);
-      rlimit small = limit;
-      small.rlim_cur = fs::file_size(fs::path(DbPath()) += "-wal");
-      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
-      const std::function<void()> batches[] = {
-          [&] {
-            store->SetInt("gold", 2);
-            store->DeleteAll();
-            store->SetInt("gem", 3);
-            store->SetString("cards", std::string(20000, 'c'));
-          },
-          [&] {
-            store->SetString("gold", "now a text");
-            store->SetFloat("avg", 3.5f);
-            store->SetString("cards", std::string(20000, 'd'));
-          },
-      };
-      for (const auto& batch : batches) {
-        batch();
-        const auto writes = store->WriteCount();
-        try {
-          store->Commit();
-          return 11;
-        } catch (const StoreError& e) {
-          if (e.what() != message) return 14;
+      {
+        const testing::FileSizeLimit small(fs::file_size(fs::path(DbPath()) += "-wal"));
+        if (!small.Ok()) return 10;
+        const std::function<void()> batches[] = {
+            [&] {
+              store->SetInt("gold", 2);
+              store->DeleteAll();
+              store->SetInt("gem", 3);
+              store->SetString("cards", std::string(20000, 'c'));
+            },
+            [&] {
+              store->SetString("gold", "now a text");
+              store->SetFloat("avg", 3.5f);
+              store->SetString("cards", std::string(20000, 'd'));
+            },
+        };
+        for (const auto& batch : batches) {
+          batch();
+          const auto writes = store->WriteCount();
+          try {
+            store->Commit();
+            return 11;
+          } catch (const StoreError& e) {
+            if (e.what() != message) return 14;
+          }
+          if (store->WriteCount() <= writes) return 12;  // what it holds may no longer be what was written
+          if (store->Dirty() || store->Entries() != committed) return 13;
         }
-        if (store->WriteCount() <= writes) return 12;  // what it holds may no longer be what was written
-        if (store->Dirty() || store->Entries() != committed) return 13;
       }
-      ::setrlimit(RLIMIT_FSIZE, &limit);
       store->SetInt("gem", 4);
       store->Commit();
       return 0;
@@ -470,8 +436,6 @@ std::int64_t QueryNumber(const fs::path& path, const char* sql) {
   sqlite3_close(db);
   return result;
 }
-
-std::int64_t PageSize(const fs::path& path) { return QueryNumber(path, "PRAGMA page_size"); }
 
 struct DamageCase {
   const char* name;
@@ -931,11 +895,8 @@ TEST_F(RescueTest, AFullDiskLosesNothingAndIsReported) {
     Restore();
     ::testing::internal::CaptureStderr();
     const int code = InChild([&] {
-      ::signal(SIGXFSZ, SIG_IGN);
-      rlimit small{};
-      ::getrlimit(RLIMIT_FSIZE, &small);
-      small.rlim_cur = limit;
-      if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+      const testing::FileSizeLimit small(limit);
+      if (!small.Ok()) return 10;
       try {
         const auto store = SqlitePreferenceStore::Open(dir_);
         store->ForgetNotices();
@@ -1029,31 +990,18 @@ TEST_F(SqliteStoreTest, AStoreFromBeforeTheChecksIsCheckedWholeFromItsFirstOpen)
     ASSERT_TRUE(row.has_value()) << key;
     std::vector<std::size_t> at{row->serial};
     for (std::size_t i = 0; i < row->length; ++i) at.push_back(row->body + i);
-    for (const std::size_t offset : at) {
-      for (int bit = 0; bit < 8; ++bit) {
-        SCOPED_TRACE(fmt::format("{}: bit {} of byte {}", key, bit, offset));
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        std::string flipped = bytes;
-        flipped[offset] = static_cast<char>(flipped[offset] ^ (1 << bit));
-        WriteBytes(DbPath(), flipped);
-        ::testing::internal::CaptureStderr();
-        const auto store = SqlitePreferenceStore::Open(dir_);
-        ::testing::internal::GetCapturedStderr();
-        ASSERT_EQ(store->Notices().size(), 1u);
-        if (store->Entries().empty()) {
-          // SQLite's own check found it (a record of another shape, a value its CHECK refuses).
-          EXPECT_THAT(store->Notices()[0], ::testing::StartsWith("Your saved progress could not be read"));
-        } else {
-          auto expected = before;
-          expected.erase(std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == key; }));
-          EXPECT_EQ(store->Entries(), expected);
-          ++leftOut;
-        }
-        ASSERT_EQ(AsideFiles().size(), 1u);
-        EXPECT_EQ(ReadBytes(AsideFiles()[0]), flipped);
+    SCOPED_TRACE(key);
+    ASSERT_NO_FATAL_FAILURE(testing::ExpectEachFlipNoticed(dir_, bytes, at, [&](const auto& store, const auto&) {
+      if (store->Entries().empty()) {
+        // SQLite's own check found it (a record of another shape, a value its CHECK refuses).
+        EXPECT_THAT(store->Notices()[0], ::testing::StartsWith("Your saved progress could not be read"));
+      } else {
+        auto expected = before;
+        expected.erase(std::find_if(expected.begin(), expected.end(), [&](const auto& e) { return e.first == key; }));
+        EXPECT_EQ(store->Entries(), expected);
+        ++leftOut;
       }
-    }
+    }));
   }
   EXPECT_GT(leftOut, 100) << "most flips are found by the checks alone";
 }
@@ -1095,37 +1043,25 @@ TEST_P(DamagedSchemaTextTest, KeepsEveryValue) {
   const std::size_t at = bytes.find(texts[0]);
   ASSERT_NE(at, std::string::npos);
   ASSERT_EQ(bytes.find(texts[0], at + 1), std::string::npos) << "the text is stored once";
+  std::vector<std::size_t> offsets(texts[0].size());
+  std::iota(offsets.begin(), offsets.end(), at);
+  SCOPED_TRACE(fmt::format("the text stored at byte {}", at));
   int flips = 0;
-  for (std::size_t offset = at; offset < at + texts[0].size(); ++offset) {
-    for (int bit = 0; bit < 8; ++bit) {
-      SCOPED_TRACE(fmt::format("bit {} of byte {} ('{}')", bit, offset - at, bytes[offset]));
-      fs::remove_all(dir_);
-      fs::create_directories(dir_);
-      std::string flipped = bytes;
-      flipped[offset] = static_cast<char>(flipped[offset] ^ (1 << bit));
-      WriteBytes(DbPath(), flipped);
-      ::testing::internal::CaptureStderr();
-      std::unique_ptr<SqlitePreferenceStore> store;
-      ASSERT_NO_THROW(store = SqlitePreferenceStore::Open(dir_));
-      const std::string said = ::testing::internal::GetCapturedStderr();
-      ASSERT_EQ(store->Notices().size(), 1u);
-      EXPECT_EQ(store->Entries(), before) << said;
-      EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("every saved value in it passed its check")) << said;
-      EXPECT_THAT(said, ::testing::HasSubstr(fmt::format("the stored text of {} is damaged", GetParam())));
-      ASSERT_EQ(AsideFiles().size(), 1u);
-      EXPECT_EQ(ReadBytes(AsideFiles()[0]), flipped);
-      EXPECT_FALSE(fs::exists(fs::path(DbPath()) += ".repair"));
-      ++flips;
-      if (bit > 0) continue;
-      // The new store goes on like any other.
-      store->SetInt("gold", 41);
-      store->ForgetNotices();
-      store = nullptr;
-      store = SqlitePreferenceStore::Open(dir_);
-      EXPECT_EQ(store->GetInt("gold"), 41);
-      EXPECT_TRUE(store->Notices().empty());
-    }
-  }
+  ASSERT_NO_FATAL_FAILURE(testing::ExpectEachFlipNoticed(dir_, bytes, offsets, [&](auto& store, const auto& flip) {
+    EXPECT_EQ(store->Entries(), before) << flip.said;
+    EXPECT_THAT(store->Notices()[0], ::testing::HasSubstr("every saved value in it passed its check")) << flip.said;
+    EXPECT_THAT(flip.said, ::testing::HasSubstr(fmt::format("the stored text of {} is damaged", GetParam())));
+    EXPECT_FALSE(fs::exists(fs::path(DbPath()) += ".repair"));
+    ++flips;
+    if (flip.bit > 0) return;
+    // The new store goes on like any other.
+    store->SetInt("gold", 41);
+    store->ForgetNotices();
+    store = nullptr;
+    store = SqlitePreferenceStore::Open(dir_);
+    EXPECT_EQ(store->GetInt("gold"), 41);
+    EXPECT_TRUE(store->Notices().empty());
+  }));
   EXPECT_EQ(flips, static_cast<int>(8 * texts[0].size()));
 }
 
@@ -1271,8 +1207,7 @@ TEST_F(SqliteStoreTest, AStoreFromBeforeTheChecksOnAFullDiskGoesOnOrSaysTheDiskI
       fs::create_directories(dir_);
       // The start on little room: 0 refused, 1 went on (its commit failed), 2 went on and committed.
       const auto limitedStart = [&] {
-        rlimit limit{};
-        ::getrlimit(RLIMIT_FSIZE, &limit);
+        std::optional<testing::FileSizeLimit> limit;
         if (room.disk) {
           FillDisk(dir_);
           const auto filled = fs::file_size(dir_ / "filler");
@@ -1280,10 +1215,8 @@ TEST_F(SqliteStoreTest, AStoreFromBeforeTheChecksOnAFullDiskGoesOnOrSaysTheDiskI
             return 10;
           }
         } else {
-          ::signal(SIGXFSZ, SIG_IGN);
-          rlimit small = limit;
-          small.rlim_cur = room.bytes;
-          if (::setrlimit(RLIMIT_FSIZE, &small) != 0) return 10;
+          limit.emplace(room.bytes);
+          if (!limit->Ok()) return 10;
         }
         int outcome = 0;
         try {
@@ -1344,11 +1277,8 @@ TEST_F(SqliteStoreTest, AStoreFromBeforeTheChecksOnAFullDiskGoesOnOrSaysTheDiskI
                                                 })
                                  : InChild([&] {
                                      WriteBytes(DbPath(), old);
-                                     rlimit limit{};
-                                     ::getrlimit(RLIMIT_FSIZE, &limit);
                                      const int outcome = limitedStart();
                                      if (outcome > 2) return outcome;
-                                     ::setrlimit(RLIMIT_FSIZE, &limit);
                                      return nextStart(outcome);
                                    });
       if (code == 99) continue;  // no disk of its own here
