@@ -114,18 +114,22 @@ void Driver::Call::NoArgs() const {
   if (!args.empty()) Usage();
 }
 
-Driver::Driver(AppOptions options) : Driver(std::move(options), false) {}
+Driver::Driver(AppOptions options) : Driver(std::move(options), Notices::OnStderr) {}
 
-Driver::Driver(AppOptions options, ShowsNotices) : Driver(std::move(options), true) {}
-
-Driver::Driver(AppOptions options, bool backendShowsNotices)
-    : options_(std::move(options)),
-      runtime_(std::make_unique<AppRuntime>(options_)),
-      backendShowsNotices_(backendShowsNotices) {
+Driver::Driver(AppOptions options, Notices notices)
+    : options_(std::move(options)), runtime_(std::make_unique<AppRuntime>(options_)), notices_(notices) {
   NoticesSaid();
   commands_ = {
-      {"quit", "quit", [this](Call& c) { c.NoArgs(); quit_ = true; }},
-      {"restart", "restart", [this](Call& c) { c.NoArgs(); Restart(); }},
+      {"quit", "quit",
+       [this](Call& c) {
+         c.NoArgs();
+         quit_ = true;
+       }},
+      {"restart", "restart",
+       [this](Call& c) {
+         c.NoArgs();
+         Restart();
+       }},
       {"tap", "tap NAME",
        [this](Call& c) {
          if (c.args.size() != 1) c.Usage();
@@ -137,7 +141,8 @@ Driver::Driver(AppOptions options, bool backendShowsNotices)
       {"frame", "frame [N], N from 0 to 1000000",
        [this](Call& c) {
          int n = 1;
-         if (c.args.size() > 1 || (c.args.size() == 1 && (!ParseNumber(c.args[0], n) || n < 0 || n > kMaxFrames))) c.Usage();
+         if (c.args.size() > 1 || (c.args.size() == 1 && (!ParseNumber(c.args[0], n) || n < 0 || n > kMaxFrames)))
+           c.Usage();
          for (int i = 0; i < n; ++i) DoFrame();
          c.answer["frames"] = n;
        }},
@@ -179,7 +184,8 @@ Driver::Driver(AppOptions options, bool backendShowsNotices)
          c.answer["urls"] = opener->Opened();
        }},
       {"store", "store [KEY...]", [this](Call& c) { Store(c); }},
-      {"ads", "ads interstitial ready|never, ads rewarded ready|never|early-close, ads log", [this](Call& c) { Ads(c); }},
+      {"ads", "ads interstitial ready|never, ads rewarded ready|never|early-close, ads log",
+       [this](Call& c) { Ads(c); }},
       {"pref", "pref KEY int|float|string VALUE", [this](Call& c) { Pref(c); }},
   };
 }
@@ -233,7 +239,7 @@ bool Driver::TapHost(std::string_view name, std::string& error, bool& failed) {
 void Driver::DoFrame() { Runtime().Frame(); }
 
 void Driver::NoticesSaid() {
-  if (backendShowsNotices_ || runtime_->StoreNotices().empty()) return;
+  if (notices_ == Notices::ByBackend || runtime_->StoreNotices().empty()) return;
   if (std::fflush(stderr) == 0) runtime_->StoreNoticesSaid();
 }
 

@@ -9,11 +9,10 @@
 #include <fstream>
 #include <functional>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "app/app_runtime.h"
 
@@ -29,9 +28,9 @@ class Driver {
 
   // One command being run: its arguments and the answer its handler fills in after "ok":true.
   struct Call {
-    std::string_view usage;                // the command's usage, for Usage()
-    std::vector<std::string_view> args;    // the words after the verb
-    std::string_view rest;                 // the line after the verb, blanks kept
+    std::string_view usage;              // the command's usage, for Usage()
+    std::vector<std::string_view> args;  // the words after the verb
+    std::string_view rest;               // the line after the verb, blanks kept
     Json& answer;
 
     // Throws the usage error "usage: TEXT", the command's own usage when `text` is empty.
@@ -69,10 +68,11 @@ class Driver {
   static Json FloatJson(float f);
 
  protected:
-  // For a backend that shows the store's notices itself and tells the runtime once it has
-  // (StoreNoticesSaid): the driver leaves that to it.
-  struct ShowsNotices {};
-  Driver(AppOptions options, ShowsNotices);
+  // Who tells the store that its notices were said: the driver, once they are out on stderr
+  // (the store writes them there as it opens), or a backend that shows them itself and tells the
+  // runtime once it has (StoreNoticesSaid).
+  enum class Notices { OnStderr, ByBackend };
+  Driver(AppOptions options, Notices notices);
 
   // Taps an element; the default refuses a tap on a button that a showing rewarded video
   // covers, and otherwise calls TapHost. Returns false with `error` set when the tap is refused;
@@ -86,7 +86,6 @@ class Driver {
   void AddCommand(Command command);
 
  private:
-  Driver(AppOptions options, bool backendShowsNotices);
   // The store's notices were written to stderr while it opened: once they are out, the store
   // may forget them.
   void NoticesSaid();
@@ -102,7 +101,7 @@ class Driver {
   std::vector<Command> commands_;
   int starts_ = 1;
   bool quit_ = false;
-  bool backendShowsNotices_ = false;
+  Notices notices_ = Notices::OnStderr;
 };
 
 }  // namespace chestsim

@@ -25,7 +25,7 @@
 namespace chestsim {
 namespace {
 
-constexpr double kActiveSeconds = 1.0;      // full frame rate this long after any input
+constexpr double kActiveSeconds = 1.0;       // full frame rate this long after any input
 constexpr std::uint64_t kIdleFrameMs = 100;  // frames while idle: routines and ads still advance
 
 AppOptions WithWindowServices(AppOptions options) {
@@ -35,6 +35,15 @@ AppOptions WithWindowServices(AppOptions options) {
   return options;
 }
 
+// What the store had to do with a damaged file is said in the window too, before play starts;
+// once it shows, the store may forget it.
+void ShowStoreNotices(WindowShell& shell, AppRuntime& runtime) {
+  if (runtime.StoreNotices().empty()) return;
+  for (const std::string& notice : runtime.StoreNotices()) shell.ShowNotice(notice);
+  shell.Draw(true);
+  runtime.StoreNoticesSaid();
+}
+
 // The driver's commands against the window: a tap is a pointer click at the element's centre;
 // `screenshot FILE.png` saves the canvas; `locate NAME` answers where a click on the element
 // (or, for "@close", on a shown advert's close button) lands in the window; `waittap SECONDS`
@@ -42,7 +51,7 @@ AppOptions WithWindowServices(AppOptions options) {
 class WindowDriver final : public Driver {
  public:
   WindowDriver(AppOptions options, WindowShell& shell)
-      : Driver(WithWindowServices(std::move(options)), ShowsNotices{}), shell_(shell) {
+      : Driver(WithWindowServices(std::move(options)), Notices::ByBackend), shell_(shell) {
     Follow();
     AddWindowCommands();
   }
@@ -50,7 +59,8 @@ class WindowDriver final : public Driver {
  protected:
   bool DoTap(std::string_view name, std::string& error, bool& failed) override {
     Follow();
-    if (Runtime().Host().Tappable(name) == nullptr) return TapHost(name, error, failed);  // the host names the reason of the refusal
+    if (Runtime().Host().Tappable(name) == nullptr)
+      return TapHost(name, error, failed);  // the host names the reason of the refusal
     // A player closes a shown advert, and the store's notice, before tapping on; the frame that
     // brings a video's close (and its reward's reload of the scene) to the app passes before the
     // tap can land. A video asked for while its load was in flight lands in such a frame, and is
@@ -152,7 +162,8 @@ class WindowDriver final : public Driver {
                     Driver::DoFrame();
                     shell_.Draw();
                   }
-                  if (!tap.has_value()) throw std::runtime_error("no tap within " + std::string(c.args[0]) + " seconds");
+                  if (!tap.has_value())
+                    throw std::runtime_error("no tap within " + std::string(c.args[0]) + " seconds");
                   c.answer["tapped"] = tap->name;
                   if (tap->result == TapResult::Failed) c.answer["failed"] = true;
                 }});
@@ -166,11 +177,7 @@ class WindowDriver final : public Driver {
       AppRuntime& runtime = Runtime();
       attached_ = Starts();
       shell_.Attach(runtime.Host(), runtime.Ads());
-      for (const std::string& notice : runtime.StoreNotices()) shell_.ShowNotice(notice);
-      if (!runtime.StoreNotices().empty()) {
-        shell_.Draw(true);
-        runtime.StoreNoticesSaid();  // once shown
-      }
+      ShowStoreNotices(shell_, runtime);
     }
   }
 
@@ -206,12 +213,7 @@ int RunScript(WindowShell& shell, AppOptions options, const std::string& path) {
 int RunInteractive(WindowShell& shell, AppOptions options) {
   AppRuntime runtime(WithWindowServices(std::move(options)));
   shell.Attach(runtime.Host(), runtime.Ads());
-  // What the store had to do with a damaged file is said in the window too, before play starts.
-  for (const std::string& notice : runtime.StoreNotices()) shell.ShowNotice(notice);
-  if (!runtime.StoreNotices().empty()) {
-    shell.Draw(true);
-    runtime.StoreNoticesSaid();  // once shown
-  }
+  ShowStoreNotices(shell, runtime);
   std::uint64_t last = WindowShell::Ticks();
   while (!shell.QuitRequested()) {
     const double now = static_cast<double>(WindowShell::Ticks()) / 1000.0;
@@ -238,7 +240,8 @@ int RunWindow(WindowOptions options) {
   std::string why;
   std::unique_ptr<WindowShell> shell = WindowShell::Open(why);
   if (shell == nullptr) {
-    std::fprintf(stderr, "chestsim: cannot open a window (%s); run 'chestsim --headless' on a machine without a display\n",
+    std::fprintf(stderr,
+                 "chestsim: cannot open a window (%s); run 'chestsim --headless' on a machine without a display\n",
                  why.empty() ? "no display" : why.c_str());
     return 2;
   }
