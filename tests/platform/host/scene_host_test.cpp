@@ -42,9 +42,18 @@ class Probe final : public Component {
   Log& log_;
 };
 
+// The services a host under test runs with: a store, a sound player and an ad service.
+Services ServicesOf(PreferenceStore& store, HeadlessSoundPlayer& sound, SimulatedAdService& ads) {
+  Services s;
+  s.store = &store;
+  s.sound = &sound;
+  s.ads = &ads;
+  return s;
+}
+
 class SceneHostTest : public ::testing::Test {
  protected:
-  SceneHostTest() : host_(MakeServices()) {
+  SceneHostTest() : host_(ServicesOf(store_, sound_, ads_)) {
     // Scene "A": a panel holding a counter button, a text, a loader and a failing button.
     host_.RegisterScene("A", [this](Scene& scene, SceneHost& host) {
       UiPanel& root = scene.AddPanel("Root", nullptr, Rect{0, 0, 540, 960});
@@ -74,13 +83,6 @@ class SceneHostTest : public ::testing::Test {
     });
   }
 
-  Services MakeServices() {
-    Services s;
-    s.store = &store_;
-    s.sound = &sound_;
-    s.ads = &ads_;
-    return s;
-  }
 
   void Load(const std::string& name) {
     host_.LoadScene(name);
@@ -467,7 +469,7 @@ class FillableStore final : public PreferenceStore {
 
 class SaveFailureHostTest : public ::testing::Test {
  protected:
-  SaveFailureHostTest() : host_(MakeServices()) {
+  SaveFailureHostTest() : host_(ServicesOf(store_, sound_, ads_)) {
     // Scene "S": a probe, a button that writes, one that writes and leaves for "T", and a
     // routine that writes once.
     host_.RegisterScene("S", [this](Scene& scene, SceneHost& host) {
@@ -493,13 +495,6 @@ class SaveFailureHostTest : public ::testing::Test {
     log_.clear();
   }
 
-  Services MakeServices() {
-    Services s;
-    s.store = &store_;
-    s.sound = &sound_;
-    s.ads = &ads_;
-    return s;
-  }
 
   Log log_;
   FillableStore store_;
