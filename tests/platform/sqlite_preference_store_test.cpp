@@ -1356,6 +1356,16 @@ TEST_F(SqliteStoreTest, ADeletedLockFileLetsNoSecondOpenerIn) {
   EXPECT_EQ(SqlitePreferenceStore::Open(dir_)->GetInt("gold"), 2);
 }
 
+// 0 when opening the store in `dir` is refused with `message`, 2 when with another, 1 when it opens.
+int RefusedWith(const fs::path& dir, const std::string& message) {
+  try {
+    SqlitePreferenceStore::Open(dir);
+  } catch (const StoreError& e) {
+    return e.what() == message ? 0 : 2;
+  }
+  return 1;
+}
+
 // A copy started on a data directory whose prefs.db is a link to another copy's prefs.db is
 // refused as the other is: the directory that holds the file is in use, by that process. A file
 // that another program holds is in use too.
@@ -1370,15 +1380,7 @@ TEST_F(SqliteStoreTest, AStoreReachedThroughALinkIsRefusedAsInUse) {
   for (const bool linkFirst : {false, true}) {
     SCOPED_TRACE(linkFirst ? "the link opened first" : "the directory opened first");
     auto running = SqlitePreferenceStore::Open(linkFirst ? linked : first);
-    EXPECT_EQ(InChild([&] {
-                try {
-                  SqlitePreferenceStore::Open(linkFirst ? first : linked);
-                } catch (const StoreError& e) {
-                  return e.what() == inUse ? 0 : 2;
-                }
-                return 1;
-              }),
-              0);
+    EXPECT_EQ(InChild([&] { return RefusedWith(linkFirst ? first : linked, inUse); }), 0);
     EXPECT_EQ(running->GetInt("gold"), 3);
   }
 
@@ -1414,17 +1416,9 @@ TEST_F(SqliteStoreTest, AReadOnlyDataDirectoryIsRefusedInPlainWords) {
       } else {
         fs::permissions(dir, fs::perms::owner_write, fs::perm_options::remove);
       }
-      try {
-        SqlitePreferenceStore::Open(dir);
-      } catch (const StoreError& e) {
-        return e.what() == fmt::format(
-                               "preference store: the data directory {} cannot be written (it is read-only), "
-                               "so the game cannot save there",
-                               dir.string())
-                   ? 0
-                   : 2;
-      }
-      return 1;
+      return RefusedWith(dir, fmt::format("preference store: the data directory {} cannot be written (it is "
+                                          "read-only), so the game cannot save there",
+                                          dir.string()));
     });
     fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
     EXPECT_EQ(code, 0);

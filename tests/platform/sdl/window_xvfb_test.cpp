@@ -572,6 +572,19 @@ TEST(WindowTest, EscapeClosesTheTrackerHelpThenTheTracker) {
   EXPECT_EQ(app.Finish(), 0) << app.Errors();
 }
 
+// Closes a shown rewarded video by a real click on its close button, keeping the window live
+// until the app takes the video down (at most 3 s).
+void CloseVideoByItsButton(AppProcess& app) {
+  const Json close = app.Ask("locate @close");
+  ASSERT_TRUE(close.value("ok", false)) << close.dump();
+  Background click(Click(close["x"].get<int>(), close["y"].get<int>()));
+  Json paused;
+  for (int i = 0; i < 12 && (paused = app.Ask("pause 0.25")).value("advert", true); ++i) {
+  }
+  EXPECT_EQ(click.Wait(), 0) << "xdotool failed";
+  EXPECT_FALSE(paused.value("advert", true)) << "the close button ends the video";
+}
+
 // A rewarded video covers the window with its countdown. Closed before the end it pays nothing;
 // watched to the end it pays, and the overlay stays until its close button is clicked.
 TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
@@ -603,14 +616,7 @@ TEST(WindowTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
   ASSERT_TRUE(app.Ask("screenshot " + earned.string()).value("ok", false));
   EXPECT_GT(Difference(countdown, earned), 0.001) << "the end of the video shows otherwise";
 
-  const Json close = app.Ask("locate @close");
-  ASSERT_TRUE(close.value("ok", false)) << close.dump();
-  Background click(Click(close["x"].get<int>(), close["y"].get<int>()));
-  Json paused;
-  for (int i = 0; i < 12 && (paused = app.Ask("pause 0.25")).value("advert", true); ++i) {
-  }
-  EXPECT_EQ(click.Wait(), 0) << "xdotool failed";
-  EXPECT_FALSE(paused.value("advert", true)) << "the close button ends the video";
+  ASSERT_NO_FATAL_FAILURE(CloseVideoByItsButton(app));
   EXPECT_EQ(gems(), "2500") << "one reward";
 
   // A chest tapped the moment a video ends closes it first; the video's close and its reward's
@@ -647,14 +653,7 @@ TEST(WindowTest, EveryRealClickOnFreeRewardPlaysTheVideo) {
       const fs::path shot = fs::path(CHESTSIM_BUILD_DIR) / "screenshot-rewarded-first-click.png";
       ASSERT_TRUE(app.Ask("screenshot " + shot.string()).value("ok", false));
     }
-    const Json close = app.Ask("locate @close");
-    ASSERT_TRUE(close.value("ok", false)) << close.dump();
-    Background closing(Click(close["x"].get<int>(), close["y"].get<int>()));
-    Json paused;
-    for (int i = 0; i < 12 && (paused = app.Ask("pause 0.25")).value("advert", true); ++i) {
-    }
-    EXPECT_EQ(closing.Wait(), 0) << "xdotool failed";
-    EXPECT_FALSE(paused.value("advert", true)) << "the close button ends the video";
+    ASSERT_NO_FATAL_FAILURE(CloseVideoByItsButton(app));
   }
   // A scripted tap right after a press, before its video has landed, lets it land and closes
   // it first, as a player would.
